@@ -1,0 +1,20 @@
+# The VGA 8x16 font of the Linux console, embedded at build time so that the
+# programs need no font file when they run.
+set(FOURVIEW_FONT /usr/share/consolefonts/Lat15-VGA16.psf.gz CACHE FILEPATH "PSF1 console font with a Unicode table")
+if(NOT EXISTS ${FOURVIEW_FONT})
+  message(FATAL_ERROR "The console font ${FOURVIEW_FONT} is missing: install the Debian package console-setup-linux (scripts/install-deps.sh does).")
+endif()
+find_program(GZIP_PROGRAM gzip REQUIRED)
+
+add_executable(fontgen tools/fontgen.cpp src/console/cp437.cpp)
+target_include_directories(fontgen PRIVATE ${CMAKE_SOURCE_DIR}/src)
+
+set(FONT_SOURCE ${CMAKE_BINARY_DIR}/generated/font_data.cpp)
+add_custom_command(
+  OUTPUT ${FONT_SOURCE}
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/generated
+  COMMAND sh -c "${GZIP_PROGRAM} -dc '${FOURVIEW_FONT}' > '${CMAKE_BINARY_DIR}/generated/font.psf'"
+  COMMAND fontgen ${CMAKE_BINARY_DIR}/generated/font.psf ${FONT_SOURCE}
+  DEPENDS fontgen ${FOURVIEW_FONT}
+  COMMENT "Embedding the console font"
+  VERBATIM)

@@ -1,0 +1,32 @@
+#!/bin/sh
+# Installs the Debian packages that building and testing fourview need.
+# Does nothing when they are all there.
+set -eu
+
+PACKAGES="build-essential cmake pkg-config libsdl2-dev console-setup-linux libpng-dev \
+libgtest-dev libbenchmark-dev xvfb xauth xdotool imagemagick"
+
+missing=""
+for p in $PACKAGES; do
+    if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
+        missing="$missing $p"
+    fi
+done
+[ -z "$missing" ] && exit 0
+
+echo "fourview: installing$missing"
+if [ "$(id -u)" -eq 0 ]; then
+    SUDO=""
+elif command -v sudo >/dev/null 2>&1 && sudo -n true 2>/dev/null; then
+    SUDO="sudo"
+elif command -v sudo >/dev/null 2>&1 && [ -t 0 ]; then
+    SUDO="sudo"
+else
+    echo "fourview: cannot install packages: not root and no sudo." >&2
+    echo "Run this as root, then try again:" >&2
+    echo "    apt-get install -y$missing" >&2
+    exit 1
+fi
+export DEBIAN_FRONTEND=noninteractive
+$SUDO apt-get update -qq
+$SUDO apt-get install -y -qq --no-install-recommends$missing

@@ -1,0 +1,75 @@
+#pragma once
+// The headless backend: keys from a script, a virtual clock, pictures to files.
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "console/backend/backend.h"
+
+// A script that cannot be read: its line and what is wrong.
+struct ScriptError {
+    int line;
+    std::string message;
+};
+
+// The program waits for a key and the script has none left.
+struct ScriptExhausted {};
+
+class ScriptBackend : public Backend {
+public:
+    struct Played {
+        double time;  // virtual seconds since midnight when the tune started
+        std::string tune;
+    };
+
+    // Parses the script (throws ScriptError). With an empty outdir no files
+    // are written; shots are still counted.
+    explicit ScriptBackend(std::string_view script, std::string outdir = {}, double clockStart = 36000.0);
+
+    Key pollKey(const Screen& s) override;
+    Key waitKey(const Screen& s) override;
+    void sleep(const Screen& s, double seconds) override;
+    void frameEnd(const Screen& s) override;
+    void play(const Screen& s, std::string_view tune, const std::vector<Note>& notes) override;
+    double clock() override;
+    [[noreturn]] void endProgram(const Screen& s) override;
+
+    // What the program did, for tests.
+    const std::vector<Played>& tunes() const { return tunes_; }
+    double now() const { return now_; }                 // virtual time, not wrapped at midnight
+    int keysTaken() const { return keysTaken_; }
+    int framesEnded() const { return frames_; }
+    size_t keysLeft() const;
+    const std::vector<std::string>& shotsTaken() const { return shots_; }
+
+    // Writes NAME.png, NAME.txt and NAME.col of the screen into outdir.
+    void shot(const Screen& s, const std::string& name);
+
+private:
+    struct Item {
+        bool isShot = false;
+        std::string shotName;
+        Key key;
+        bool timed = false;
+        double delay = 0;  // seconds after the previous key was taken
+    };
+    std::vector<Item> items_;
+    size_t next_ = 0;
+    std::string outdir_;
+    double now_;
+    double lastTaken_;
+    int keysTaken_ = 0;
+    int frames_ = 0;
+    std::vector<Played> tunes_;
+    std::vector<std::string> shots_;
+
+    void takeShots(const Screen& s);
+    Key take();
+};
+
+// The screen as text: 30 lines of 80 characters in UTF-8, and the colours of
+// the cells as hex digits ('.' where a cell shows a space).
+std::string screenText(const Screen& s);
+std::string screenColours(const Screen& s);
+// Writes the screen as a 640x480 RGB PNG with its palette; false on failure.
+bool writePng(const std::string& path, const Screen& s);

@@ -1,0 +1,122 @@
+// Screen, text, keys and time: the console services over the current backend.
+#include "console/console.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <optional>
+#include <stdexcept>
+
+#include "console/backend/backend.h"
+#include "console/font.h"
+
+Screen screen;
+
+namespace {
+Backend* current = nullptr;
+std::optional<Key> waitingKey;  // seen by waitKey, not yet taken
+
+void scrollUp() {
+    const size_t band = size_t(cellHeight) * screenWidth;
+    std::memmove(screen.pixels.data(), screen.pixels.data() + band, screen.pixels.size() - band);
+    std::fill(screen.pixels.end() - long(band), screen.pixels.end(), uint8_t(0));
+    std::copy(screen.text.begin() + textColumns, screen.text.end(), screen.text.begin());
+    std::fill(screen.text.end() - textColumns, screen.text.end(), TextCell{});
+}
+
+void newLine() {
+    screen.column = 1;
+    if (screen.row < textRows) ++screen.row;
+    else scrollUp();
+}
+
+void putChar(uint8_t ch) {
+    if (screen.column > textColumns) newLine();
+    const int x0 = (screen.column - 1) * cellWidth, y0 = (screen.row - 1) * cellHeight;
+    const uint8_t c = uint8_t(screen.color & 15);
+    for (int r = 0; r < cellHeight; ++r) {
+        const unsigned bits = fontGlyphs[ch][r];
+        uint8_t* p = &screen.pixel(x0, y0 + r);
+        for (int b = 0; b < cellWidth; ++b) p[b] = (bits & (0x80u >> b)) ? c : 0;
+    }
+    screen.cell(screen.row, screen.column) = TextCell{ch, c, true};
+    ++screen.column;
+}
+}  // namespace
+
+void setBackend(Backend* b) {
+    current = b;
+    waitingKey.reset();
+}
+
+Backend& backend() {
+    if (!current) throw std::logic_error("fourview: no console backend");
+    return *current;
+}
+
+// --- screen and text ---
+
+void graphicsMode() {
+    screen.windowSet = false;
+    clearScreen();
+}
+
+void clearScreen() {
+    screen.pixels.fill(0);
+    screen.text.fill(TextCell{});
+    screen.row = 1;
+    screen.column = 1;
+}
+
+void setColor(int c) { screen.color = c & 15; }
+
+void locate(int row, int column) {
+    screen.row = std::clamp(row, 1, textRows);
+    screen.column = std::clamp(column, 1, textColumns);
+}
+
+void print(std::string_view text) {
+    for (char ch : text) putChar(uint8_t(ch));
+}
+
+void printLine(std::string_view text) {
+    print(text);
+    newLine();
+}
+
+int cursorRow() { return screen.row; }
+int cursorColumn() { return screen.column; }
+
+// --- keys and time ---
+
+Key pollKey() {
+    if (waitingKey) {
+        Key k = *waitingKey;
+        waitingKey.reset();
+        return k;
+    }
+    return backend().pollKey(screen);
+}
+
+void waitKey() {
+    if (!waitingKey) waitingKey = backend().waitKey(screen);
+}
+
+Key readKey() {
+    waitKey();
+    Key k = *waitingKey;
+    waitingKey.reset();
+    return k;
+}
+
+float clockSeconds() { return float(std::floor(backend().clock() * 100.0) / 100.0); }
+
+void pause(double seconds) { backend().sleep(screen, seconds); }
+
+void frameEnd() { backend().frameEnd(screen); }
+
+// --- sound and end ---
+
+void playTune(std::string_view tune) { backend().play(screen, tune, parseTune(tune)); }
+
+void endProgram() { backend().endProgram(screen); }

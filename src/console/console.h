@@ -1,0 +1,51 @@
+#pragma once
+// The platform services every page uses: screen and text, formatted numbers,
+// number entry, keys, the clock, pauses, the logical window with lines,
+// points and fill, and tunes. All of them block until done.
+#include <string>
+#include <string_view>
+#include <initializer_list>
+#include <cfloat>
+
+#include "console/keys.h"
+#include "console/screen.h"
+
+// --- screen and text ---
+void graphicsMode();                      // the 640x480 16-colour mode, cleared
+void clearScreen();                       // all pixels colour 0, text forgotten, cursor to 1,1
+void setColor(int c);                     // colour of later text, 0..15
+void locate(int row, int column);         // rows 1..30, columns 1..80
+void print(std::string_view text);        // code page 437 text, no line end
+void printLine(std::string_view text = {});  // text, then a line end
+int cursorRow();
+int cursorColumn();
+
+// A run of '#' with at most one '.' is a number field: the value rounded to the
+// field's decimals, right-aligned. Other characters stay. Values fill the fields
+// left to right; one that does not fit prints as '%' followed by the number.
+std::string formatUsing(std::string_view format, std::initializer_list<double> values);
+
+// Prints the prompt as it is, reads an edited line and moves to the next row.
+// An empty line gives 0. Text that is no number, or a number outside
+// lowest..highest, prints "Redo from start" and asks again.
+float readNumber(std::string_view prompt, float lowest = -FLT_MAX, float highest = FLT_MAX);
+
+// --- keys and time ---
+Key pollKey();            // the waiting key, taken; empty when none waits
+void waitKey();           // until a key waits, without taking it
+Key readKey();            // waits for a key and takes it
+float clockSeconds();     // seconds since midnight, to hundredths
+void pause(double seconds);  // a drawing pause: the screen shows, nothing else happens
+void frameEnd();          // end of a series frame: it stays on screen for a display refresh
+
+// --- graphics, in window coordinates (pixels until a window is set) ---
+void setWindow(double x1, double y1, double x2, double y2);  // corners in either order, y grows upward
+void drawLine(double x1, double y1, double x2, double y2, int c);
+void lineTo(double x2, double y2, int c);  // from the last point
+void setPoint(double x, double y, int c);
+void paint(double x, double y, int c);     // fill up to a border of colour c
+void setBackground(int c);                 // what colour 0 shows, as colour c of the palette
+
+// --- sound and end ---
+void playTune(std::string_view tune);      // music-macro notation; returns when it has sounded
+[[noreturn]] void endProgram();

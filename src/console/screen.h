@@ -1,0 +1,55 @@
+#pragma once
+// The one screen every page draws into: 640x480 palette indices, the 80x30
+// text cells as printed, the cursor, the text colour and the logical window.
+// Backends only show it.
+#include <array>
+#include <cstdint>
+
+constexpr int screenWidth = 640;
+constexpr int screenHeight = 480;
+constexpr int textColumns = 80;
+constexpr int textRows = 30;
+constexpr int cellWidth = 8;
+constexpr int cellHeight = 16;
+
+struct Rgb {
+    uint8_t r, g, b;
+    bool operator==(const Rgb&) const = default;
+};
+
+// The standard VGA palette: levels 0x00, 0x55, 0xAA, 0xFF; colour 6 is brown.
+constexpr std::array<Rgb, 16> vgaPalette = {{
+    {0x00, 0x00, 0x00}, {0x00, 0x00, 0xAA}, {0x00, 0xAA, 0x00}, {0x00, 0xAA, 0xAA},
+    {0xAA, 0x00, 0x00}, {0xAA, 0x00, 0xAA}, {0xAA, 0x55, 0x00}, {0xAA, 0xAA, 0xAA},
+    {0x55, 0x55, 0x55}, {0x55, 0x55, 0xFF}, {0x55, 0xFF, 0x55}, {0x55, 0xFF, 0xFF},
+    {0xFF, 0x55, 0x55}, {0xFF, 0x55, 0xFF}, {0xFF, 0xFF, 0x55}, {0xFF, 0xFF, 0xFF},
+}};
+
+// What was printed into one text cell since the screen was cleared.
+struct TextCell {
+    uint8_t ch = ' ';     // code page 437
+    uint8_t color = 0;
+    bool printed = false;
+};
+
+struct Screen {
+    std::array<uint8_t, screenWidth * screenHeight> pixels{};  // palette indices 0..15
+    std::array<Rgb, 16> palette = vgaPalette;                  // entry 0 may show a background colour
+    std::array<TextCell, textColumns * textRows> text{};
+    int row = 1, column = 1;  // cursor, counted from 1; column 81 means "wrap before the next character"
+    int color = 7;            // colour of later text
+
+    // Logical window: (wx1, wy1) is the lower left corner, (wx2, wy2) the upper right.
+    bool windowSet = false;
+    double wx1 = 0, wy1 = 0, wx2 = 0, wy2 = 0;
+    double lastX = 0, lastY = 0;  // the last point, in window coordinates
+
+    uint8_t& pixel(int x, int y) { return pixels[size_t(y) * screenWidth + size_t(x)]; }
+    uint8_t pixel(int x, int y) const { return pixels[size_t(y) * screenWidth + size_t(x)]; }
+    TextCell& cell(int row1, int column1) { return text[size_t(row1 - 1) * textColumns + size_t(column1 - 1)]; }
+    const TextCell& cell(int row1, int column1) const {
+        return text[size_t(row1 - 1) * textColumns + size_t(column1 - 1)];
+    }
+};
+
+extern Screen screen;

@@ -1,0 +1,4 @@
+#include "curves/karlijnen.h"
+
+// PLACEHOLDER: stands in until the real page is built.
+void karlijnen() {}

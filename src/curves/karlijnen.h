@@ -1,0 +1,3 @@
+#pragma once
+// The characteristic curves of the current figure, lit up over the frame.
+void karlijnen();

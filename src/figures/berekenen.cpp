@@ -1,0 +1,18 @@
+#include "figures/figuren.h"
+#include "shell/toestand.h"
+
+void berekenfiguur() {
+    switch (int(toestand.figuurnr)) {
+        case 1: berekencirkel(); break;
+        case 2: berekendubbelhyperbool(); break;
+        case 3: leescosecans(); berekencosecans(); break;
+        case 4: berekenexponentieel(); break;
+        case 5: berekenparabool(); break;
+        case 6: berekencosinus(); break;
+        case 7: leestangens(); berekentangens(); break;
+        case 8: berekensinuoid(); break;
+        case 9: berekenquadsin(); break;
+        case 10: berekencubischeparabool(); break;
+        default: break;
+    }
+}

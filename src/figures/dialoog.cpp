@@ -1,0 +1,49 @@
+#include "figures/dialoog.h"
+
+#include <string>
+
+#include "console/console.h"
+#include "shell/toestand.h"
+
+void dialoogkop() {
+    locate(28, 1);
+    setColor(3);
+    print("     >>> Wijzigen=andere waarde typen; bevestigen met ENTER <<<");
+    locate(1, 15);
+    setColor(15);
+    print(toestand.figuurtitel);
+    locate(2, 15);
+    printLine(std::string(toestand.figuurtitel.size(), '*'));
+    printLine();
+}
+
+void formuleregels(std::initializer_list<std::string_view> regels) {
+    setColor(3);
+    for (std::string_view r : regels) printLine(r);
+    printLine();
+}
+
+static float vraag(std::initializer_list<std::string_view> beschrijving, std::string_view prompt,
+                   float standaard, bool leegregel, float laagste, float hoogste) {
+    setColor(7);
+    if (leegregel) printLine();
+    for (std::string_view r : beschrijving) printLine(r);
+    setColor(11);
+    float waarde = readNumber(prompt, laagste, hoogste);
+    setColor(7);
+    return waarde == 0 ? standaard : waarde;
+}
+
+float vraagparameter(std::initializer_list<std::string_view> beschrijving, std::string_view prompt,
+                     float standaard, bool leegregel) {
+    return vraag(beschrijving, prompt, standaard, leegregel, -FLT_MAX, FLT_MAX);
+}
+
+float vraagaantal(std::initializer_list<std::string_view> beschrijving, std::string_view prompt,
+                  float standaard, bool leegregel) {
+    return vraag(beschrijving, prompt, standaard, leegregel, 0, 2000);
+}
+
+float vraagfac(std::string_view prompt, float standaard, bool leegregel) {
+    return vraagparameter({"fac = aanpassingsfactor schermafmetingen :"}, prompt, standaard, leegregel);
+}

@@ -1,0 +1,23 @@
+#pragma once
+// The pattern every figure dialog follows: a header, formula lines, then each
+// parameter with its description and a prompt that shows its default.
+#include <initializer_list>
+#include <string_view>
+
+// Header from figuurtitel: title at row 1, column 15, stars under it, and the
+// dialog's key hint at row 28. The dialog goes on at row 4 in colour 15.
+void dialoogkop();
+// The formula lines in colour 3, one per row, then an empty line.
+void formuleregels(std::initializer_list<std::string_view> regels);
+// One parameter: an empty line first when leegregel is set (every parameter
+// but the first of a dialog), its description lines in colour 7, the prompt
+// in colour 11, then colour 7 again. An entry of 0, or an empty one, gives
+// the default; other values are taken as typed.
+float vraagparameter(std::initializer_list<std::string_view> beschrijving, std::string_view prompt,
+                     float standaard, bool leegregel);
+// The same for a count of lines: it must lie in 0..2000, anything else is
+// asked again.
+float vraagaantal(std::initializer_list<std::string_view> beschrijving, std::string_view prompt,
+                  float standaard, bool leegregel);
+// The last parameter of every dialog, fac, with its description line.
+float vraagfac(std::string_view prompt, float standaard, bool leegregel = true);

@@ -1,0 +1,30 @@
+#pragma once
+// The coordinate network: two families of parameter lines on the surface
+// (x1, x2, y1, y2), stored as four grids indexed (m, n), m first.
+#include <cstddef>
+#include <vector>
+
+// A grid of reals over (0..mmax, 0..nmax), every element 0 after dimensioning.
+class Raster {
+public:
+    // Bounds are the counts rounded half to even; a negative count gives a
+    // single index 0, so that every loop over the counts stays inside.
+    void dimensioneer(float mmax, float nmax);
+    float& operator()(int m, int n) { return data_[size_t(m) * size_t(kolommen_) + size_t(n)]; }
+    float operator()(int m, int n) const { return data_[size_t(m) * size_t(kolommen_) + size_t(n)]; }
+    int hoogstem() const { return rijen_ - 1; }
+    int hoogsten() const { return kolommen_ - 1; }
+    bool leeg() const { return data_.empty(); }
+
+private:
+    int rijen_ = 0, kolommen_ = 0;
+    std::vector<float> data_;
+};
+
+struct Netwerk {
+    float mmax = 0, nmax = 0;   // highest indices of the two families
+    Raster x1, x2, y1, y2;
+    void dimensioneer();        // all four grids to (0..mmax, 0..nmax), cleared
+};
+
+extern Netwerk netwerk;

@@ -1,0 +1,3 @@
+#pragma once
+// One rotation series in the mode rotatienr.
+void roteer();

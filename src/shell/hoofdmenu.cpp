@@ -1,0 +1,5 @@
+#include "shell/paginas.h"
+#include "shell/toestand.h"
+
+// PLACEHOLDER: stands in until the real page is built. Always chooses " -> AFBEELDEN".
+void hoofdmenu() { toestand.menukeuze = 0; }

@@ -1,0 +1,41 @@
+#include "shell/toestand.h"
+
+#include <cmath>
+
+#include "figures/netwerk.h"
+#include "render/beeld.h"
+#include "render/projectie.h"
+#include "shell/variant.h"
+
+Toestand toestand;
+Voorkeurinstellingen voorkeur;
+Kleurenschema kleuren;
+
+void kleurenschema() {
+    if (voorkeur.schermkleur < 3) {
+        kleuren = {6, 3, 12, 11, 10, 9, 14};
+    } else {
+        kleuren = {4, 1, 14, 11, 2, 13, 12};
+    }
+}
+
+void beginwaarden() {
+    toestand = Toestand{};
+    voorkeur = Voorkeurinstellingen{};
+    kleuren = Kleurenschema{};
+    netwerk = Netwerk{};
+    projectie = Projectie{};
+    reeks = Reeks{};
+
+    for (int i = 1; i <= 7; ++i) voorkeur.optiekleur[i] = 7;
+    for (int i = 1; i <= 9; ++i) voorkeur.scanmodikleur[i] = 7;
+    toestand.pi = 4 * std::atan(1.0f);
+    toestand.figuurtitel = "X en Y -eenheidsassen";
+    voorkeur.aantalbeelden = variant ? 180 : 9;
+    voorkeur.stap = 360 / voorkeur.aantalbeelden;
+    initprojectie();
+    toestand.rotatienr = 4;
+    voorkeur.scanbeurten = 3;
+    voorkeur.schermkleur = 1;
+    voorkeur.kenmelodie = 1;
+}

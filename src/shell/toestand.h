@@ -1,0 +1,55 @@
+#pragma once
+// The run state: everything that lives for the whole run, with the user's
+// preferences and the colour scheme of the drawings.
+#include <cstdint>
+#include <string>
+
+struct Toestand {
+    float figuurnr = 0;                                 // selected figure 0..10; 0 is the null figure
+    std::string figuurtitel = "X en Y -eenheidsassen";  // title of the selected figure
+    int16_t rotatienr = 4;                              // rotation type 1..13
+    float menukeuze = 0;                                // item chosen in the main menu at its last return
+    float fac = 0;                                      // screen-size factor of the figure
+    float pi = 0;                                       // 4 * arctan(1)
+};
+
+struct Voorkeurinstellingen {
+    // Colour of the first value word of page-1 option i (1..7): 11 means the
+    // first word is active, 7 the second.
+    float optiekleur[8] = {};
+    float kenmelodie = 1;      // 1 PLAY, 2 MUTE
+    float schermkleur = 1;     // 1 donker, 2 grijs, 3 wit, 4 helwit
+    float aantalbeelden = 9;   // rotation images per turn, 1..360
+    float stap = 40;           // degrees per image: 360 / aantalbeelden
+    float scanbeurten = 3;     // scan passes per family, 1..9
+    float scanmodikleur[10] = {};  // per pass 1..9: 7 "herstellen", 11 "wissen"
+};
+
+// Drawing colours, derived from schermkleur each time a drawing starts.
+struct Kleurenschema {
+    float lijnkleurm = 0, lijnkleurn = 0;
+    float scankleurm = 0, scankleurn = 0;
+    float karkleur1 = 0, karkleur2 = 0, karkleur3 = 0;
+};
+
+extern Toestand toestand;
+extern Voorkeurinstellingen voorkeur;
+extern Kleurenschema kleuren;
+
+// Background colour of each screen colour 1..4 (index 0 unused).
+constexpr float kleurwaarde[5] = {0, 0, 8, 7, 15};
+
+// The page-1 options by number, as optiekleur indexes them.
+enum Optie {
+    optieBeeldOpbouwen = 1,
+    optieScannen = 2,
+    optieKarakteristiek = 3,
+    optieEenheidsvlakken = 4,
+    optieAssen = 5,
+    optieWachten = 6,
+    optieMeer = 7,
+};
+
+void kleurenschema();
+// Start-up steps 1 to 7: every piece of run state gets its start value.
+void beginwaarden();
