@@ -1,0 +1,28 @@
+#pragma once
+// The parameters the figure dialogs keep for their computations: each
+// figure's own lists, which stay until that figure's dialog runs again.
+#include <vector>
+
+#include "figures/wandelingen.h"
+
+struct Figuurlijsten {
+    float hoekstap = 0;  // radians between lines m, shared by the four polar figures
+    Lijst strcirkel, strdubbelhyperbool, strparabool, strcubischeparabool;  // radius of line n
+
+    Lijst x1exponentieel;  // x1 of line n
+    float x2stap = 0;      // x2 between lines m of the exponential
+
+    Lijst x1cosinus, x2cosinus;  // x1 of line n, x2 of line m
+
+    // The pole figures: sized by the dialog, filled from the built-in values
+    // by the reading step before every computation.
+    std::vector<float> x1cosecans, x2cosecans;
+    std::vector<float> x1tangens, x2tangens;
+};
+
+extern Figuurlijsten lijsten;
+
+// The highest index a computation loop reaches for a count: the largest whole
+// number not above it, and never past the dimensioned grid (a fractional
+// count rounds the grid up while the loop stops below it).
+int lushoogste(float telling, int rasterhoogste);
