@@ -1,0 +1,63 @@
+// The network of each figure with its default parameters, as the main loop
+// computes it before every drawing: dimensioning, reading step, computation.
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+
+#include "console/backend/script/script.h"
+#include "figures/figuren.h"
+#include "figures/netwerk.h"
+#include "figures/wandelingen.h"
+#include "shell/toestand.h"
+
+namespace {
+
+struct Standaard {
+    void (*dialoog)();
+    const char* enters;
+};
+
+constexpr Standaard dialogen[11] = {
+    {nullptr, ""},
+    {vraagcirkel, "enter enter enter enter"},
+    {vraagdubbelhyperbool, "enter enter enter enter"},
+    {vraagcosecans, "enter"},
+    {vraagexponentieel, "enter enter enter"},
+    {vraagparabool, "enter enter enter enter"},
+    {vraagcosinus, "enter enter enter"},
+    {vraagtangens, "enter"},
+    {vraagsinuoid, "enter enter enter"},
+    {vraagquadsin, "enter enter enter"},
+    {vraagcubischeparabool, "enter enter enter enter"},
+};
+
+void Netwerkberekening(benchmark::State& state) {
+    const int nr = int(state.range(0));
+    beginwaarden();
+    ScriptBackend toetsen(dialogen[nr].enters);
+    setBackend(&toetsen);
+    dialogen[nr].dialoog();
+    setBackend(nullptr);
+    toestand.figuurnr = float(nr);
+    for (auto _ : state) {
+        netwerk.dimensioneer();
+        berekenfiguur();
+        benchmark::DoNotOptimize(netwerk.y1(0, 0));
+    }
+    state.SetItemsProcessed(state.iterations() * int64_t(netwerk.x1.hoogstem() + 1) *
+                            int64_t(netwerk.x1.hoogsten() + 1));
+}
+BENCHMARK(Netwerkberekening)->DenseRange(1, 10);
+
+// The longest walks: lists that fill all 51 entries.
+void VolleWandeling(benchmark::State& state) {
+    const float pi = 4 * std::atan(1.0f);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(cirkelwaarden(0.1f));
+        benchmark::DoNotOptimize(exponentieelwaarden(0.2f));
+        benchmark::DoNotOptimize(cosinusx1waarden(0.14f, pi));
+    }
+}
+BENCHMARK(VolleWandeling);
+
+}  // namespace
