@@ -1,4 +1,70 @@
+#include "console/console.h"
+#include "console/getal.h"
 #include "figures/figuren.h"
+#include "shell/hoofdlus.h"
+#include "shell/keuzelus.h"
+#include "shell/toestand.h"
+#include "shell/variant.h"
 
-// PLACEHOLDER: stands in until the real page is built.
-void kiesfiguur() {}
+namespace {
+struct Figuur {
+    const char* label;  // as the menu prints it; the dots line up the " : "
+    const char* titel;  // what choosing it stores in figuurtitel
+    void (*dialoog)();
+};
+
+const Figuur figuurmenu[11] = {
+    {"-> X en Y -eenheidsassen", "X en Y -eenheidsassen", nullptr},
+    {"-> Cirkel/Hyperbool : Y=1/X", "CIRKEL/HYPERBOOL Y=1/X", vraagcirkel},
+    {"-> Dubbelhyperbool. : Y=1/X^2", "DUBBELHYPERBOOL Y=1/X^2", vraagdubbelhyperbool},
+    {"-> Cosecans........ : Y=1/Sin(X)", "COSECANS", vraagcosecans},
+    {"-> Exponentieel.... : Y=e^X", "EXPONENTIEEL Y=EXP(X)", vraagexponentieel},
+    {"-> Parabool........ : Y=X^2", "PARABOOL Y=X*X", vraagparabool},
+    {"-> Cosinus......... : Y=Cos(X)", "COSINUS", vraagcosinus},
+    {"-> Tangens......... : Y=Sin(X)/Cos(X)", "TANGENS", vraagtangens},
+    {"-> Sinuoid......... : Y=Sin(2pi X)", "SINUOID Ry=SIN(2pi Rx)", vraagsinuoid},
+    {"-> Quadsin......... : Y=Sin^2 (X)", "QUADSIN Y=sin^2 (X)", vraagquadsin},
+    {"-> Cubische parab.. : Y=X^3", "CUBISCHE PARABOOL Y=X^3", vraagcubischeparabool},
+};
+}  // namespace
+
+void kiesfiguur() {
+    graphicsMode();
+    setColor(15);
+    printLine("     Keuze van figuur Y=F(X), met X=x1+i*x2;Y=y1+i*y2:");
+    printLine("     ************************************************");
+    printLine();
+
+    Keuzelijst lijst;
+    setColor(7);
+    for (int i = 0; i <= 10; ++i) {
+        locate(i + 4, 15);
+        print(figuurmenu[i].label);
+        lijst.teksten.push_back(figuurmenu[i].label);
+    }
+    locate(28, 1);
+    setColor(3);
+    print("     >>> Kies en selecteer figuur met pijltoetsen <<<");
+    melodie("p21l21o3dp21fp21g");
+
+    lijst.eerste = 0;
+    lijst.laatste = 10;
+    lijst.rijplus = 4;
+    lijst.kolom = 15;
+    lijst.herhaalfilter = true;
+    lijst.start = toestand.figuurnr;
+    toestand.figuurnr = keuzelus(lijst);
+
+    setColor(15);
+    clearScreen();
+    setColor(15);
+    // The silent build shows the whole dialog on the background of the
+    // chosen screen colour.
+    if (variant) setBackground(rondaf(kleurwaarde[rondaf(voorkeur.schermkleur)]));
+
+    // figuurnr changes only here, and its dialog follows at once: every
+    // computation can count on the parameters of its own dialog.
+    const Figuur& f = figuurmenu[rondaf(toestand.figuurnr)];
+    toestand.figuurtitel = f.titel;
+    if (f.dialoog) f.dialoog();
+}
