@@ -1,10 +1,66 @@
 #include "render/projectie.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include "console/console.h"
+#include "console/getal.h"
+#include "shell/hoofdlus.h"
+#include "shell/toestand.h"
+
 Projectie projectie;
 
-// PLACEHOLDER: stands in until the real page is built.
-void initprojectie() {}
-// PLACEHOLDER: stands in until the real page is built.
-void projecteer() {}
-// PLACEHOLDER: stands in until the real page is built.
-void venster() {}
+void initprojectie() {
+    Projectie& p = projectie;
+    const float pi = toestand.pi;
+    p.lenx2 = 0.8f;
+    p.argx2 = 55;
+    p.radx2 = p.argx2 * pi / 180;
+    p.cosx2 = std::cos(p.radx2);
+    p.sinx2 = std::sin(p.radx2);
+    p.leny2 = 0.7f;
+    p.argy2 = -40;
+    p.rady2 = p.argy2 * pi / 180;
+    p.cosy2 = std::cos(p.rady2);
+    p.siny2 = std::sin(p.rady2);
+}
+
+void projecteer() {
+    Projectie& p = projectie;
+    const Netwerk& w = netwerk;
+    // The loops follow the network's counts but never leave any of the six
+    // grids, whatever was dimensioned last.
+    const int mm = std::min({rondaf(w.mmax), w.x1.hoogstem(), w.x2.hoogstem(), w.y1.hoogstem(),
+                             w.y2.hoogstem(), p.u.hoogstem(), p.v.hoogstem()});
+    const int nm = std::min({rondaf(w.nmax), w.x1.hoogsten(), w.x2.hoogsten(), w.y1.hoogsten(),
+                             w.y2.hoogsten(), p.u.hoogsten(), p.v.hoogsten()});
+    float schaal = 0;
+    for (int m = 0; m <= mm; ++m) {
+        for (int n = 0; n <= nm; ++n) {
+            const float x1 = w.x1(m, n), x2 = w.x2(m, n), y1 = w.y1(m, n), y2 = w.y2(m, n);
+            const float u = x1 * p.ux1 + x2 * p.ux2 + y1 * p.uy1 + y2 * p.uy2;
+            const float v = x1 * p.vx1 + x2 * p.vx2 + y1 * p.vy1 + y2 * p.vy2;
+            p.u(m, n) = u;
+            p.v(m, n) = v;
+            // A NaN never wins these comparisons, so it does not size the window.
+            if (schaal < std::fabs(u)) schaal = std::fabs(u);
+            if (schaal < std::fabs(v)) schaal = std::fabs(v);
+        }
+    }
+    schaal = schaal * toestand.fac;
+    p.schaal = schaal * 1.02f;
+}
+
+void venster() {
+    signaaltoon();
+    graphicsMode();
+    projectie.aspect = 1.3f;
+    // A window needs a positive, finite extent. When every point projected
+    // onto the origin, or the figure's values overflowed, the window of the
+    // null figure is used instead. A negative schaal (a negative fac) opens
+    // the same window as its absolute value: the corners come in either order.
+    float h = projectie.schaal;
+    if (!(std::fabs(h) > 0) || !std::isfinite(h * projectie.aspect)) h = 2;
+    const float b = h * projectie.aspect;
+    setWindow(-b, -h, b, h);
+}
