@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <optional>
 #include <stdexcept>
@@ -119,4 +120,7 @@ void frameEnd() { backend().frameEnd(screen); }
 
 void playTune(std::string_view tune) { backend().play(screen, tune, parseTune(tune)); }
 
-void endProgram() { backend().endProgram(screen); }
+void endProgram() {
+    backend().endProgram(screen);
+    std::abort();  // a backend's endProgram never returns
+}

@@ -1,0 +1,12 @@
+#include <gtest/gtest.h>
+
+#include "shell/toestand.h"
+#include "shell/variant.h"
+#include "support/proef.h"
+
+TEST(VariantStart, OneHundredEightyImagesOfTwoDegrees) {
+    static_assert(variant, "this test program runs against the variant build");
+    Proef p;
+    EXPECT_EQ(voorkeur.aantalbeelden, 180);
+    EXPECT_EQ(voorkeur.stap, 2);
+}
