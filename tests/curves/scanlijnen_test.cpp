@@ -189,3 +189,56 @@ TEST(Scanlijnen, NegativeCountsStayInsideTheGrids) {
     scanlijnen();
     EXPECT_EQ(telnet(0), screenWidth * (screenHeight - 2 * cellHeight));
 }
+
+TEST(Scanmodi, TableAndHighlight) {
+    Proef p("up");
+    EXPECT_THROW(scanmodi(), ScriptExhausted);
+    EXPECT_EQ(tekst(11, 1, 46), "              Scanbeurt:     Gescande lijnen: ");
+    EXPECT_EQ(kleur(11, 15), 15);
+    for (int r = 1; r <= 9; ++r) {
+        SCOPED_TRACE(r);
+        EXPECT_EQ(tekst(r + 12, 19, 3), ">" + std::string(1, ' ') + char('0' + r));
+        EXPECT_EQ(tekst(r + 12, 29, 6), "wissen");
+        EXPECT_EQ(kleur(r + 12, 29), 7);
+        EXPECT_EQ(tekst(r + 12, 39, 10), "herstellen");
+        EXPECT_EQ(kleur(r + 12, 39), 11);
+        // Up on pass 1 wraps to pass 9.
+        EXPECT_EQ(kleur(r + 12, 19), r == 9 ? 11 : 7);
+    }
+}
+
+TEST(Scanmodi, LeftAndRightToggleTheHighlightedPass) {
+    struct Geval {
+        const char* toetsen;
+        std::vector<int> wissen;  // passes left at "wissen"
+    };
+    const Geval gevallen[] = {
+        {"right", {1}},
+        {"left", {1}},
+        {"right right", {}},
+        {"down down left up right", {2, 3}},
+        {"up up right down down left", {1, 8}},
+    };
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.toetsen);
+        Proef p(g.toetsen);
+        EXPECT_THROW(scanmodi(), ScriptExhausted);
+        for (int r = 1; r <= 9; ++r) {
+            const bool wissen = std::find(g.wissen.begin(), g.wissen.end(), r) != g.wissen.end();
+            EXPECT_EQ(voorkeur.scanmodikleur[r], wissen ? 11 : 7) << r;
+            EXPECT_EQ(kleur(r + 12, 29), wissen ? 11 : 7) << r;
+            EXPECT_EQ(kleur(r + 12, 39), wissen ? 7 : 11) << r;
+        }
+    }
+}
+
+TEST(Scanmodi, EnterLeavesNoTraceOfTheTable) {
+    Proef p("down right enter");
+    locate(5, 15);
+    print("-> Schermkleur");
+    scanmodi();
+    EXPECT_EQ(voorkeur.scanmodikleur[2], 11);
+    for (int r = 11; r <= 21; ++r) EXPECT_EQ(rij(r), std::string(80, ' ')) << r;
+    EXPECT_EQ(tekst(5, 15, 14), "-> Schermkleur");
+    EXPECT_EQ(screen.color, 0);
+}
