@@ -33,3 +33,17 @@ TEST(Reeks, NullFigureSeriesFromTheMainLoop) {
     EXPECT_EQ(p.script().tunes().back().tune, "o4l12d");
     EXPECT_GE(p.script().framesEnded(), 10);
 }
+
+// A figure chosen in the figure menu with its defaults, then drawn: ten
+// frames of the circle/hyperbola in its brown and cyan lines.
+TEST(Reeks, FigureSeriesFromTheMainLoop) {
+    Proef p("down enter down enter enter enter enter enter enter");
+    EXPECT_THROW(hoofdlus(), ScriptExhausted);
+    EXPECT_EQ(toestand.figuurnr, 1);
+    EXPECT_EQ(p.script().framesEnded(), 10);
+    EXPECT_EQ(tekst(1, 1, 26), "  9/  9 : 360\xF8 rot.  4    ");
+    EXPECT_EQ(tekst(1, 27, int(toestand.figuurtitel.size())), toestand.figuurtitel);
+    EXPECT_EQ(tekst(1, 60, 20), "-> Druk een toets...");
+    EXPECT_GT(tel(6), 1000);
+    EXPECT_GT(tel(3), 1000);
+}
