@@ -1,66 +1,109 @@
-// Formatted numbers: runs of '#' (with at most one '.') are number fields.
+// Formatted numbers: the "#" fields of PRINT USING.
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <string>
 
 #include "console/console.h"
 
 namespace {
-// The value rounded to the given decimals, halves away from zero, as text.
-std::string fixed(double value, int decimals) {
-    if (!std::isfinite(value)) return std::isnan(value) ? "nan" : (value < 0 ? "-inf" : "inf");
-    const double scaled = std::round(value * std::pow(10.0, decimals));
-    if (!std::isfinite(scaled)) {
-        char buf[64];
-        std::snprintf(buf, sizeof buf, "%.*e", decimals, value);
-        return buf;
+// A finite value as the decimal it prints as: the shortest digits that read
+// back as the same number (as a float when it is one, so 2.675f is "2.675"
+// and not 2.67499995...). The value is 0.d1d2d3... times 10^point.
+struct Decimal {
+    bool negative = false;
+    std::string digits;
+    int point = 0;
+};
+
+Decimal decimalOf(double v) {
+    char buf[64];
+    const float f = float(v);
+    const std::to_chars_result r = double(f) == v ? std::to_chars(buf, buf + sizeof buf, f, std::chars_format::scientific)
+                                                  : std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific);
+    const std::string text(buf, r.ptr);  // "-d.ddde+XX"
+    Decimal d;
+    size_t i = 0;
+    if (text[i] == '-') {
+        d.negative = true;
+        ++i;
     }
-    char buf[400];
-    std::snprintf(buf, sizeof buf, "%.0f", std::fabs(scaled));
-    std::string digits = buf;
-    if (decimals > 0) {
-        if (int(digits.size()) < decimals + 1) digits.insert(0, size_t(decimals + 1) - digits.size(), '0');
-        digits.insert(digits.size() - size_t(decimals), ".");
-    }
-    // Negative zero, and anything that rounds to zero, prints without a sign.
-    if (scaled < 0) digits.insert(0, "-");
-    return digits;
+    for (; i < text.size() && text[i] != 'e'; ++i)
+        if (text[i] != '.') d.digits += text[i];
+    int exponent = 0;
+    std::from_chars(text.data() + i + 1 + (text[i + 1] == '+'), text.data() + text.size(), exponent);
+    d.point = exponent + 1;
+    return d;
 }
 
-bool startsField(std::string_view f, size_t i) {
-    return f[i] == '#' || (f[i] == '.' && i + 1 < f.size() && f[i + 1] == '#');
+// The value rounded to the given decimals, halves away from zero on the
+// decimal digits, as BASIC rounds: "-12.35", "0.80", "3". A value that
+// rounds to zero prints without a sign.
+std::string fixed(double v, int decimals) {
+    if (std::isnan(v)) return "nan";
+    if (std::isinf(v)) return v < 0 ? "-inf" : "inf";
+    const Decimal d = decimalOf(v);
+    // round(|v| * 10^decimals) as a digit string.
+    const int keep = d.point + decimals;
+    std::string n;
+    for (int i = 0; i < keep; ++i) n += i < int(d.digits.size()) ? d.digits[size_t(i)] : '0';
+    if (keep >= 0 && keep < int(d.digits.size()) && d.digits[size_t(keep)] >= '5') {
+        int i = int(n.size()) - 1;
+        while (i >= 0 && n[size_t(i)] == '9') n[size_t(i--)] = '0';
+        if (i >= 0) ++n[size_t(i)];
+        else n.insert(n.begin(), '1');
+    }
+    const size_t first = n.find_first_not_of('0');
+    n = first == std::string::npos ? std::string() : n.substr(first);
+    const bool zero = n.empty();
+    if (n.size() < size_t(decimals) + 1) n.insert(0, size_t(decimals) + 1 - n.size(), '0');
+    std::string out = d.negative && !zero ? "-" : "";
+    out += n.substr(0, n.size() - size_t(decimals));
+    if (decimals > 0) out += "." + n.substr(n.size() - size_t(decimals));
+    return out;
+}
+
+// One field: right-aligned in its width; a leading "0." gives up its zero
+// when that makes it fit ("-.50" in "#.##"); a number that still does not fit
+// prints whole after a "%".
+std::string fitted(double v, int width, int decimals) {
+    std::string text = fixed(v, decimals);
+    if (int(text.size()) > width) {
+        if (text.starts_with("0.")) text.erase(0, 1);
+        else if (text.starts_with("-0.")) text.erase(1, 1);
+    }
+    if (int(text.size()) > width) return "%" + fixed(v, decimals);
+    return std::string(size_t(width) - text.size(), ' ') + text;
 }
 }  // namespace
 
+// Values beyond the last field are not printed; as in BASIC, the output stops
+// at the first field that has no value left.
 std::string formatUsing(std::string_view format, std::initializer_list<double> values) {
     std::string out;
     auto value = values.begin();
     size_t i = 0;
     while (i < format.size()) {
-        if (!startsField(format, i)) {
+        // A '.' belongs to a field only with a '#' after it: "rot. ##" keeps its point.
+        const bool field = format[i] == '#' || (format[i] == '.' && i + 1 < format.size() && format[i + 1] == '#');
+        if (!field) {
             out += format[i++];
             continue;
         }
-        if (value == values.end()) break;  // no value left for this field
-        int width = 0, decimals = -1;
+        if (value == values.end()) break;
+        int width = 0, decimals = 0;
+        bool point = false;
         while (i < format.size()) {
             if (format[i] == '#') {
-                ++width;
-                if (decimals >= 0) ++decimals;
-            } else if (format[i] == '.' && decimals < 0 && i + 1 < format.size() && format[i + 1] == '#') {
-                ++width;
-                decimals = 0;
+                decimals += point;
+            } else if (format[i] == '.' && !point && i + 1 < format.size() && format[i + 1] == '#') {
+                point = true;
             } else {
                 break;
             }
+            ++width;
             ++i;
         }
-        std::string number = fixed(*value++, decimals < 0 ? 0 : decimals);
-        // A field without room for the units digit drops a leading zero: ".50".
-        if (int(number.size()) > width && number.rfind("0.", 0) == 0) number.erase(0, 1);
-        if (int(number.size()) > width && number.rfind("-0.", 0) == 0) number.erase(1, 1);
-        if (int(number.size()) > width) out += "%" + number;
-        else out += std::string(size_t(width) - number.size(), ' ') + number;
+        out += fitted(*value++, width, decimals);
     }
     return out;
 }

@@ -1,15 +1,39 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+#include <vector>
+
 #include "console/console.h"
 
+namespace {
 struct FormatCase {
     const char* format;
     std::vector<double> values;
     const char* expected;
 };
 
-TEST(FormatUsing, FieldsOfTheProgram) {
-    const FormatCase cases[] = {
+// formatUsing takes its values as a braced list, so a case hands them over by count.
+std::string format(const FormatCase& c) {
+    const std::vector<double>& v = c.values;
+    switch (v.size()) {
+        case 0: return formatUsing(c.format, {});
+        case 1: return formatUsing(c.format, {v[0]});
+        case 2: return formatUsing(c.format, {v[0], v[1]});
+        case 3: return formatUsing(c.format, {v[0], v[1], v[2]});
+        default: return formatUsing(c.format, {v[0], v[1], v[2], v[3]});
+    }
+}
+
+void expectAll(std::initializer_list<FormatCase> cases) {
+    for (const FormatCase& c : cases) EXPECT_EQ(format(c), c.expected) << "format \"" << c.format << "\"";
+}
+
+constexpr double inf = std::numeric_limits<double>::infinity();
+}  // namespace
+
+TEST(FormatUsing, FormatsOfTheProgram) {
+    expectAll({
         {"###/### :####\xF8 rot. ##", {0, 9, 0, 4}, "  0/  9 :   0\xF8 rot.  4"},
         {"###/### :####\xF8 rot. ##", {9, 9, 360, 4}, "  9/  9 : 360\xF8 rot.  4"},
         {"###/### :####\xF8 rot. ##", {12, 13, 332.30768f, 13}, " 12/ 13 : 332\xF8 rot. 13"},
@@ -18,42 +42,72 @@ TEST(FormatUsing, FieldsOfTheProgram) {
         {"#### x ####.##\xF8", {360, 1}, " 360 x    1.00\xF8"},
         {"#.##", {0.8f}, "0.80"},
         {"#.##", {0.0f}, "0.00"},
+        {"#.##", {1.15f}, "1.15"},
         {"#### \xF8", {55}, "  55 \xF8"},
         {"#### \xF8", {-40}, " -40 \xF8"},
         {"#### \xF8", {-100}, "-100 \xF8"},
         {">##", {3}, "> 3"},
         {"#### ", {3}, "   3 "},
-    };
-    for (const auto& c : cases) {
-        std::string got;
-        switch (c.values.size()) {
-            case 1: got = formatUsing(c.format, {c.values[0]}); break;
-            case 2: got = formatUsing(c.format, {c.values[0], c.values[1]}); break;
-            default: got = formatUsing(c.format, {c.values[0], c.values[1], c.values[2], c.values[3]});
-        }
-        EXPECT_EQ(got, c.expected) << c.format;
-    }
+    });
 }
 
-TEST(FormatUsing, RoundingAndSigns) {
-    EXPECT_EQ(formatUsing("##", {2.5}), " 3");     // halves away from zero
-    EXPECT_EQ(formatUsing("##", {-2.5}), "-3");
-    EXPECT_EQ(formatUsing("#.#", {0.25}), "0.3");
-    EXPECT_EQ(formatUsing("###", {-0.0}), "  0");  // negative zero has no sign
-    EXPECT_EQ(formatUsing("###", {-0.4}), "  0");
-    EXPECT_EQ(formatUsing("#.##", {-0.5}), "-.50");
+TEST(FormatUsing, RoundsHalvesAwayFromZeroOnTheDecimalValue) {
+    expectAll({
+        {"##", {2.5}, " 3"},
+        {"##", {3.5}, " 4"},
+        {"##", {-2.5}, "-3"},
+        {"#.#", {0.25}, "0.3"},
+        {"##.##", {-0.125}, "-0.13"},
+        // 2.675f is 2.67499995... in binary: it rounds as the decimal it stands for.
+        {"#.##", {2.675f}, "2.68"},
+        {"#.##", {1.005f}, "1.01"},
+        {"##.##", {-2.675f}, "-2.68"},
+        {"##", {2.4999f}, " 2"},
+        {"#.###", {0.0005f}, "0.001"},
+        {"#.###", {0.0004f}, "0.000"},
+        {"###.##", {99.995f}, "100.00"},
+        {"#.#", {9.96f}, "%10.0"},
+        // A double that is no float rounds on its own digits.
+        {"#.##", {2.675}, "2.68"},
+        {"#.##", {2.67499}, "2.67"},
+    });
+}
+
+TEST(FormatUsing, SignsAndZero) {
+    expectAll({
+        {"###", {-0.0}, "  0"},
+        {"###", {-0.4}, "  0"},
+        {"#.##", {-0.001f}, "0.00"},
+        {"###", {-12}, "-12"},
+        // The minus sign takes a place; a leading zero gives way to it first.
+        {"#.##", {-0.5}, "-.50"},
+        {"##", {-12}, "%-12"},
+    });
 }
 
 TEST(FormatUsing, OverflowShowsPercentAndNumber) {
-    EXPECT_EQ(formatUsing("#.##", {12.345f}), "%12.35");
-    EXPECT_EQ(formatUsing("#.##", {10}), "%10.00");
-    EXPECT_EQ(formatUsing("#### \xF8", {12345}), "%12345 \xF8");
-    EXPECT_EQ(formatUsing("###", {1e30}).substr(0, 2), "%1");
+    expectAll({
+        {"#.##", {12.345f}, "%12.35"},
+        {"#.##", {10}, "%10.00"},
+        {"##", {123}, "%123"},
+        {"#### \xF8", {12345}, "%12345 \xF8"},
+        {"####", {1e10f}, "%10000000000"},
+        {"###", {1e30f}, "%1000000000000000000000000000000"},
+        {"##", {inf}, "%inf"},
+        {"##", {-inf}, "%-inf"},
+        {"##", {std::nan("")}, "%nan"},
+    });
 }
 
 TEST(FormatUsing, LiteralsAndMissingValues) {
-    EXPECT_EQ(formatUsing("rot. ##", {4}), "rot.  4");  // a point not before '#' is text
-    EXPECT_EQ(formatUsing("a ## b ## c", {1}), "a  1 b ");  // output stops at a field without value
-    EXPECT_EQ(formatUsing("no fields", {1}), "no fields");
-    EXPECT_EQ(formatUsing(".##", {0.5}), ".50");
+    expectAll({
+        {"rot. ##", {4}, "rot.  4"},   // a point not before '#' is text
+        {"##.", {7}, " 7."},
+        {".##", {0.5}, ".50"},
+        {"a#b##c", {1, 2}, "a1b 2c"},
+        {"no fields", {1}, "no fields"},
+        {"a ## b ## c", {1}, "a  1 b "},  // output stops at a field without value
+        {"##", {1, 2, 3}, " 1"},          // values beyond the fields are left
+        {"", {}, ""},
+    });
 }
