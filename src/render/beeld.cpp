@@ -133,8 +133,13 @@ void parameterlijnen() {
     if (mm > u.hoogstem() || nm > u.hoogsten() || mm > v.hoogstem() || nm > v.hoogsten()) return;
     const int lm = int(kleuren.lijnkleurm), ln = int(kleuren.lijnkleurn);
 
-    for (int m = 0; m < mm; ++m) {
-        for (int n = 0; n < nm; ++n) {
+    // The loop counters are reals compared with the counts, so a count typed
+    // with a fraction stops at the largest index not above it, while the
+    // count itself, as an index, is rounded.
+    for (float mr = 0; mr <= w.mmax - 1; mr += 1) {
+        const int m = int(mr);
+        for (float nr = 0; nr <= w.nmax - 1; nr += 1) {
+            const int n = int(nr);
             drawLine(u(m, n), v(m, n), u(m, n + 1), v(m, n + 1), lm);
             drawLine(u(m, n), v(m, n), u(m + 1, n), v(m + 1, n), ln);
         }
@@ -150,7 +155,10 @@ void parameterlijnen() {
     // hyperbola, parabola) leave it out.
     const float f = toestand.figuurnr;
     if (f > 2 && f != 5 && mm >= 0) {
-        for (int n = 0; n < nm; ++n) drawLine(u(mm, n), v(mm, n), u(mm, n + 1), v(mm, n + 1), lm);
+        for (float nr = 0; nr <= w.nmax - 1; nr += 1) {
+            const int n = int(nr);
+            drawLine(u(mm, n), v(mm, n), u(mm, n + 1), v(mm, n + 1), lm);
+        }
     }
 }
 
