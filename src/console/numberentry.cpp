@@ -1,44 +1,10 @@
 // Number entry: a prompt, an edited line, and "Redo from start" until the
 // line is a number in range.
 #include <array>
-#include <cctype>
-#include <cmath>
-#include <cstdlib>
 #include <string>
 
 #include "console/console.h"
 #include "console/number.h"
-
-std::optional<float> parseNumber(std::string_view text) {
-    size_t b = 0, e = text.size();
-    while (b < e && text[b] == ' ') ++b;
-    while (e > b && text[e - 1] == ' ') --e;
-    const std::string_view t = text.substr(b, e - b);
-    size_t i = 0;
-    auto digits = [&] {
-        const size_t start = i;
-        while (i < t.size() && std::isdigit(static_cast<unsigned char>(t[i]))) ++i;
-        return i - start;
-    };
-    if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
-    size_t mantissa = digits();
-    if (i < t.size() && t[i] == '.') {
-        ++i;
-        mantissa += digits();
-    }
-    if (mantissa == 0) return std::nullopt;
-    if (i < t.size() && (t[i] == 'e' || t[i] == 'E')) {
-        ++i;
-        if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
-        if (digits() == 0) return std::nullopt;
-    }
-    if (i != t.size()) return std::nullopt;
-    const std::string s(t);
-    const double d = std::strtod(s.c_str(), nullptr);
-    const float f = float(d);
-    if (!std::isfinite(d) || !std::isfinite(f)) return std::nullopt;
-    return f;
-}
 
 namespace {
 // The entry cursor: an underline in the pixels of the cell, not in the text.
@@ -73,6 +39,9 @@ private:
 std::string editLine() {
     std::string line;
     Cursor cursor;
+    // A prompt that filled its row leaves the entry to the next one, where the
+    // next printed character would go.
+    if (cursorColumn() > textColumns) printLine();
     for (;;) {
         cursor.show();
         const Key k = readKey();

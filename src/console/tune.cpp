@@ -4,6 +4,7 @@
 
 #include <cctype>
 #include <cmath>
+#include <string>
 
 namespace {
 constexpr double wholeNoteSeconds = 2.0;  // 120 quarter notes a minute
@@ -23,7 +24,11 @@ long number(std::string_view t, size_t& i) {
 }
 }  // namespace
 
-std::vector<Note> parseTune(std::string_view tune) {
+std::vector<Note> parseTune(std::string_view text) {
+    // Spaces mean nothing anywhere, not even inside a number.
+    std::string tune;
+    for (char c : text)
+        if (c != ' ') tune += c;
     std::vector<Note> notes;
     int octave = 4;
     long length = 4;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 
 #include "console/tune.h"
 
@@ -57,4 +58,41 @@ TEST(ParseTune, MalformedTunesPlayWhatTheyCan) {
     EXPECT_TRUE(parseTune("p0").empty());
     EXPECT_EQ(parseTune("l99999999999999999999c").size(), 1u);
     EXPECT_NEAR(tuneSeconds(parseTune("l99999999999999999999c")), 0.5, 1e-9);
+}
+
+TEST(ParseTune, CaseAndSpacesDoNotMatter) {
+    const auto plain = parseTune("o4l12d");
+    for (const char* t : {"O4L12D", "o4 l12 d", " o 4l1 2d "}) {
+        const auto notes = parseTune(t);
+        ASSERT_EQ(notes.size(), 1u) << t;
+        EXPECT_EQ(notes[0].frequency, plain[0].frequency) << t;
+        EXPECT_EQ(notes[0].soundSeconds, plain[0].soundSeconds) << t;
+    }
+}
+
+TEST(ParseTune, LengthsOfWholeToSixtyFourth) {
+    const std::pair<const char*, double> cases[] = {
+        {"l1c", 2.0}, {"l2c", 1.0}, {"l4c", 0.5}, {"l8c", 0.25}, {"l64c", 2.0 / 64},
+        {"p1", 2.0},  {"p64", 2.0 / 64}, {"l8p2c", 1.25},
+    };
+    for (auto [tune, seconds] : cases) EXPECT_NEAR(tuneSeconds(parseTune(tune)), seconds, 1e-12) << tune;
+    // A length stays until the next "l".
+    const auto t = parseTune("l8cdl2e");
+    ASSERT_EQ(t.size(), 3u);
+    EXPECT_NEAR(t[1].soundSeconds, 0.25 * 7 / 8, 1e-12);
+    EXPECT_NEAR(t[2].soundSeconds, 1.0 * 7 / 8, 1e-12);
+    EXPECT_NEAR(t[2].silentSeconds, 1.0 / 8, 1e-12);
+}
+
+TEST(ParseTune, MoreMalformedTunes) {
+    // A command whose number is missing or absurd is skipped; what follows still plays.
+    EXPECT_NEAR(tuneSeconds(parseTune("l65c")), 0.5, 1e-12);
+    EXPECT_NEAR(tuneSeconds(parseTune("pc")), 0.5, 1e-12);
+    EXPECT_NEAR(parseTune("oc")[0].frequency, 65.4 * 16, 1e-6);
+    EXPECT_NEAR(parseTune("o-1c")[0].frequency, 65.4 * 16, 1e-6);
+    EXPECT_EQ(parseTune("c\xF8?d").size(), 2u);
+    const std::string digits(100000, '9');
+    EXPECT_NEAR(parseTune("o" + digits + "c")[0].frequency, 65.4 * 64, 1e-6);
+    EXPECT_TRUE(parseTune("p" + digits).empty());
+    EXPECT_EQ(parseTune(std::string(10000, '>') + "c")[0].frequency, parseTune("o6c")[0].frequency);
 }
