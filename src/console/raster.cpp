@@ -1,5 +1,6 @@
 // The logical window and what is drawn in it: lines, points and fill, clipped
 // to the screen. Coordinates that cannot be drawn (infinite, NaN) are skipped.
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -18,21 +19,41 @@ PixelPoint toPixels(double x, double y) {
             (screen.wy2 - y) / (screen.wy2 - screen.wy1) * (screenHeight - 1)};
 }
 
+// The clip box: the pixel centres and just under half a pixel around them.
+constexpr double clipLow = -0.49, clipHighX = screenWidth - 0.51, clipHighY = screenHeight - 0.51;
+
 bool finite(PixelPoint p) { return std::isfinite(p.x) && std::isfinite(p.y); }
 
 int nearest(double v) { return int(std::floor(v + 0.5)); }
+
+// The pixel nearest to p, when it lies on the screen.
+bool onScreen(PixelPoint p, int& x, int& y) {
+    // Checked in double first: a far point does not fit an int.
+    if (!(p.x >= -0.5 && p.x < screenWidth - 0.5 && p.y >= -0.5 && p.y < screenHeight - 0.5)) return false;
+    x = nearest(p.x);
+    y = nearest(p.y);
+    return true;
+}
 
 void plot(int x, int y, uint8_t c) {
     if (x >= 0 && x < screenWidth && y >= 0 && y < screenHeight) screen.pixel(x, y) = c;
 }
 
-// Liang-Barsky: clips the segment a-b to the screen; false when nothing is left.
+// Liang-Barsky: clips the segment a-b to the screen; false when nothing is
+// left. An end cut off at an edge takes the edge's coordinate exactly: from
+// far away, start + t * distance has lost the digits that place it.
 bool clip(PixelPoint& a, PixelPoint& b) {
-    const double lo[2] = {-0.49, -0.49}, hi[2] = {screenWidth - 0.51, screenHeight - 0.51};
-    const double p0[2] = {a.x, a.y}, d[2] = {b.x - a.x, b.y - a.y};
+    // Two far points on either side can be further apart than a double holds;
+    // the clip is the same in a smaller scale, which is exact in powers of two.
+    const double scale = std::isfinite(b.x - a.x) && std::isfinite(b.y - a.y) ? 1.0 : 0.25;
+    const double lo[2] = {clipLow * scale, clipLow * scale};
+    const double hi[2] = {clipHighX * scale, clipHighY * scale};
+    const double p0[2] = {a.x * scale, a.y * scale}, d[2] = {b.x * scale - p0[0], b.y * scale - p0[1]};
     double t0 = 0, t1 = 1;
+    int axis0 = -1, axis1 = -1;  // the edge that cut each end, if any
+    double edge0 = 0, edge1 = 0;
     for (int i = 0; i < 2; ++i) {
-        const double edges[2][2] = {{-d[i], p0[i] - lo[i]}, {d[i], hi[i] - p0[i]}};
+        const double edges[2][3] = {{-d[i], p0[i] - lo[i], lo[i]}, {d[i], hi[i] - p0[i], hi[i]}};
         for (const auto& e : edges) {
             const double p = e[0], q = e[1];
             if (p == 0) {
@@ -41,21 +62,40 @@ bool clip(PixelPoint& a, PixelPoint& b) {
                 const double t = q / p;
                 if (p < 0) {
                     if (t > t1) return false;
-                    if (t > t0) t0 = t;
+                    if (t > t0) {
+                        t0 = t;
+                        axis0 = i;
+                        edge0 = e[2];
+                    }
                 } else {
                     if (t < t0) return false;
-                    if (t < t1) t1 = t;
+                    if (t < t1) {
+                        t1 = t;
+                        axis1 = i;
+                        edge1 = e[2];
+                    }
                 }
             }
         }
     }
-    b = {p0[0] + t1 * d[0], p0[1] + t1 * d[1]};
-    a = {p0[0] + t0 * d[0], p0[1] + t0 * d[1]};
+    double q0[2] = {p0[0] + t0 * d[0], p0[1] + t0 * d[1]};
+    double q1[2] = {p0[0] + t1 * d[0], p0[1] + t1 * d[1]};
+    if (axis0 >= 0) q0[axis0] = edge0;
+    if (axis1 >= 0) q1[axis1] = edge1;
+    a = {q0[0] / scale, q0[1] / scale};
+    b = {q1[0] / scale, q1[1] / scale};
     return true;
 }
 
+// A clipped end back on the screen, should rounding have left it just outside.
+PixelPoint inside(PixelPoint p) {
+    return {std::clamp(p.x, clipLow, clipHighX), std::clamp(p.y, clipLow, clipHighY)};
+}
+
 void rasterLine(PixelPoint a, PixelPoint b, uint8_t c) {
-    if (!finite(a) || !finite(b) || !clip(a, b)) return;
+    if (!finite(a) || !finite(b) || !clip(a, b) || !finite(a) || !finite(b)) return;
+    a = inside(a);
+    b = inside(b);
     int x0 = nearest(a.x), y0 = nearest(a.y);
     const int x1 = nearest(b.x), y1 = nearest(b.y);
     const int dx = std::abs(x1 - x0), dy = -std::abs(y1 - y0);
@@ -102,8 +142,8 @@ void drawLine(double x1, double y1, double x2, double y2, int c) {
 void lineTo(double x2, double y2, int c) { drawLine(screen.lastX, screen.lastY, x2, y2, c); }
 
 void setPoint(double x, double y, int c) {
-    const PixelPoint p = toPixels(x, y);
-    if (finite(p)) plot(nearest(p.x), nearest(p.y), uint8_t(c & 15));
+    int px, py;
+    if (onScreen(toPixels(x, y), px, py)) plot(px, py, uint8_t(c & 15));
     screen.lastX = x;
     screen.lastY = y;
 }
@@ -111,10 +151,8 @@ void setPoint(double x, double y, int c) {
 void paint(double x, double y, int c) {
     screen.lastX = x;
     screen.lastY = y;
-    const PixelPoint p = toPixels(x, y);
-    if (!finite(p)) return;
-    const int sx = nearest(p.x), sy = nearest(p.y);
-    if (sx < 0 || sx >= screenWidth || sy < 0 || sy >= screenHeight) return;
+    int sx, sy;
+    if (!onScreen(toPixels(x, y), sx, sy)) return;
     const uint8_t border = uint8_t(c & 15);
     // Scanline fill of the region of pixels that are not the border colour.
     std::vector<std::pair<int, int>> seeds{{sx, sy}};
