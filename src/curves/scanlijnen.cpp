@@ -15,10 +15,11 @@
 #include "shell/variant.h"
 
 namespace {
-// The variant waits on the clock instead of counting: 0.1 s per step.
-constexpr double variantscanpauze = 0.1;
-
-void pauze() { pause(variant ? variantscanpauze : scanpauze); }
+// The variant waits on the clock instead: 0.1 s per step.
+void pauze() {
+    if constexpr (variant) klokwacht(0.1f);
+    else pause(scanpauze);
+}
 
 float achtergrond() {
     const int s = rondaf(voorkeur.schermkleur);

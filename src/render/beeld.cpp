@@ -82,7 +82,7 @@ void beeld() {
     clearScreen();
     if (voorkeur.schermkleur > 1) {
         paint(0, 0, schermkleurwaarde());
-        if constexpr (variant) pause(0.1);
+        if constexpr (variant) klokwacht(0.1f);
     }
     // A black band under the two text rows.
     locate(1, 1);
@@ -109,7 +109,7 @@ void beeld() {
     const bool karakteristiek = aan(optieKarakteristiek);
     if (karakteristiek) karlijnen();
     if constexpr (variant) {
-        if (karakteristiek) pause(0.05);
+        if (karakteristiek) klokwacht(0.05f);
     } else {
         pause(beeldpauze);
     }
