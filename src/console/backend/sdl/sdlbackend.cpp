@@ -1,0 +1,218 @@
+#include "console/backend/sdl/sdlbackend.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <csignal>
+#include <cstdlib>
+#include <ctime>
+
+#include "console/backend/sdl/sdlkeys.h"
+
+namespace {
+// Ctrl+C in the terminal, or a polite kill: the program ends at its next
+// contact with the backend, which is at most a tenth of a second away while
+// it waits.
+volatile std::sig_atomic_t stopRequested = 0;
+struct sigaction oldInt, oldTerm;
+
+void requestStop(int) { stopRequested = 1; }
+
+void checkStop() {
+    if (stopRequested) throw ProgramEnd{0};
+}
+
+// The longest single block in SDL: a signal that lands on another thread
+// (the audio thread) cannot wake the main one.
+constexpr int longestWaitMs = 100;
+// While the program draws, events are fetched at most this often.
+constexpr double pumpSeconds = 0.001;
+}  // namespace
+
+double secondsSinceMidnight() {
+    using namespace std::chrono;
+    const auto t = system_clock::now();
+    const std::time_t whole = system_clock::to_time_t(t);
+    std::tm local{};
+    localtime_r(&whole, &local);
+    const double fraction = duration<double>(t - system_clock::from_time_t(whole)).count();
+    return local.tm_hour * 3600.0 + local.tm_min * 60.0 + local.tm_sec + std::clamp(fraction, 0.0, 0.999999);
+}
+
+SdlBackend::SdlBackend(const std::string& title) {
+    stopRequested = 0;
+    struct sigaction sa {};
+    sa.sa_handler = requestStop;
+    sigemptyset(&sa.sa_mask);
+    sa.sa_flags = 0;  // no restart: a blocked wait returns at once
+    sigaction(SIGINT, &sa, &oldInt);
+    sigaction(SIGTERM, &sa, &oldTerm);
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+
+    // Without a display SDL would fall back to its offscreen driver and run
+    // with no window at all. Only the real ones are tried, and Wayland only
+    // where a compositor is announced (its library talks on stderr otherwise),
+    // unless SDL_VIDEODRIVER asks for something else.
+    const char* display = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    if (!std::getenv("SDL_VIDEODRIVER")) {
+        std::string drivers;
+        if (display && *display) drivers += "x11,";
+        if (wayland && *wayland) drivers += "wayland,";
+        drivers += "KMSDRM";
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers.c_str());
+    }
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+        std::string why = "no display: ";
+        if (std::getenv("SDL_VIDEODRIVER")) why += SDL_GetError();
+        else if (display && *display) why += std::string("cannot open the X display ") + display + " (" + SDL_GetError() + ")";
+        else if (wayland && *wayland) why += std::string("cannot reach Wayland at ") + wayland + " (" + SDL_GetError() + ")";
+        else why += std::string("DISPLAY is not set (") + SDL_GetError() + ")";
+        SDL_Quit();
+        sigaction(SIGINT, &oldInt, nullptr);
+        sigaction(SIGTERM, &oldTerm, nullptr);
+        throw SdlStartError(why);
+    }
+    try {
+        window_ = std::make_unique<SdlWindow>(title);
+    } catch (...) {
+        SDL_Quit();
+        sigaction(SIGINT, &oldInt, nullptr);
+        sigaction(SIGTERM, &oldTerm, nullptr);
+        throw;
+    }
+    refresh_ = window_->refreshSeconds();
+    SDL_EventState(SDL_MOUSEMOTION, SDL_IGNORE);
+    SDL_StartTextInput();
+    audio_ = std::make_unique<SdlAudio>();
+}
+
+SdlBackend::~SdlBackend() {
+    audio_.reset();
+    window_.reset();
+    SDL_Quit();
+    sigaction(SIGINT, &oldInt, nullptr);
+    sigaction(SIGTERM, &oldTerm, nullptr);
+}
+
+double SdlBackend::now() {
+    static const double tick = 1.0 / double(SDL_GetPerformanceFrequency());
+    return double(SDL_GetPerformanceCounter()) * tick;
+}
+
+void SdlBackend::show(const Screen& s) {
+    window_->present(s);
+    lastPresent_ = now();
+    stale_ = false;
+}
+
+void SdlBackend::handle(const SDL_Event& e) {
+    switch (e.type) {
+        case SDL_QUIT: throw ProgramEnd{0};
+        case SDL_WINDOWEVENT:
+            switch (e.window.event) {
+                case SDL_WINDOWEVENT_CLOSE: throw ProgramEnd{0};
+                case SDL_WINDOWEVENT_MOVED:
+                case SDL_WINDOWEVENT_DISPLAY_CHANGED: refresh_ = window_->refreshSeconds(); break;
+                default: stale_ = true; break;
+            }
+            break;
+        case SDL_KEYDOWN: {
+            const KeyPress k = keyFromPress(e.key.keysym.scancode, e.key.keysym.sym, e.key.keysym.mod);
+            if (k.kind == KeyPress::Kind::toggleFullscreen) {
+                if (!e.key.repeat) {
+                    window_->toggleFullscreen();
+                    stale_ = true;
+                }
+            } else if (k.kind == KeyPress::Kind::key && typeAhead_.size() < typeAheadKeys) {
+                typeAhead_.push_back(k.key);
+            }
+            break;
+        }
+        case SDL_TEXTINPUT:
+            for (char c : keysFromText(e.text.text))
+                if (typeAhead_.size() < typeAheadKeys) typeAhead_.push_back(std::string(1, c));
+            break;
+        case SDL_RENDER_TARGETS_RESET:
+        case SDL_RENDER_DEVICE_RESET: stale_ = true; break;
+        default: break;
+    }
+}
+
+void SdlBackend::pump(const Screen& s) {
+    checkStop();
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) handle(e);
+    lastPump_ = now();
+    if (stale_) show(s);
+}
+
+void SdlBackend::waitUntil(const Screen& s, double deadline) {
+    for (;;) {
+        pump(s);
+        const double left = deadline - now();
+        if (left <= 0) return;
+        const int ms = int(std::clamp(std::ceil(left * 1000.0), 1.0, double(longestWaitMs)));
+        SDL_Event e;
+        if (SDL_WaitEventTimeout(&e, ms)) handle(e);
+    }
+}
+
+Key SdlBackend::pollKey(const Screen& s) {
+    checkStop();
+    const double t = now();
+    if (t - lastPump_ >= pumpSeconds) pump(s);
+    if (t - lastPresent_ >= refresh_) show(s);
+    if (typeAhead_.empty()) return {};
+    Key k = typeAhead_.front();
+    typeAhead_.pop_front();
+    return k;
+}
+
+Key SdlBackend::waitKey(const Screen& s) {
+    show(s);
+    for (;;) {
+        pump(s);
+        if (!typeAhead_.empty()) {
+            Key k = typeAhead_.front();
+            typeAhead_.pop_front();
+            return k;
+        }
+        SDL_Event e;
+        if (SDL_WaitEventTimeout(&e, longestWaitMs)) handle(e);
+    }
+}
+
+void SdlBackend::sleep(const Screen& s, double seconds) {
+    show(s);
+    if (seconds > 0 && std::isfinite(seconds)) waitUntil(s, now() + seconds);
+}
+
+void SdlBackend::frameEnd(const Screen& s) {
+    show(s);
+    waitUntil(s, lastPresent_ + refresh_);
+}
+
+void SdlBackend::play(const Screen& s, std::string_view, const std::vector<Note>& notes) {
+    show(s);
+    const double start = now();
+    const double seconds = tuneSeconds(notes);
+    try {
+        audio_->queue(notes);
+        if (std::isfinite(seconds)) waitUntil(s, start + seconds);
+        // The device may run a little behind the clock; a stuck one does
+        // not hold the program.
+        const double latest = now() + 1.0;
+        while (audio_->draining() && now() < latest) waitUntil(s, now() + 0.002);
+    } catch (...) {
+        audio_->stop();
+        throw;
+    }
+}
+
+double SdlBackend::clock() { return secondsSinceMidnight(); }
+
+void SdlBackend::endProgram(const Screen& s) {
+    show(s);
+    throw ProgramEnd{0};
+}

@@ -1,0 +1,54 @@
+#pragma once
+// The window backend of fourview: SDL2 window, keyboard, clock and speaker.
+#include <deque>
+#include <memory>
+#include <string>
+
+#include "console/backend/backend.h"
+#include "console/backend/sdl/sdlaudio.h"
+#include "console/backend/sdl/sdlwindow.h"
+
+class SdlBackend : public Backend {
+public:
+    // A PC's keyboard buffer holds 15 keys; more are dropped.
+    static constexpr size_t typeAheadKeys = 15;
+
+    // Starts SDL and opens the window with the given title. Throws
+    // SdlStartError naming the cause when there is no display.
+    explicit SdlBackend(const std::string& title);
+    ~SdlBackend() override;
+    SdlBackend(const SdlBackend&) = delete;
+    SdlBackend& operator=(const SdlBackend&) = delete;
+
+    Key pollKey(const Screen& s) override;
+    Key waitKey(const Screen& s) override;
+    void sleep(const Screen& s, double seconds) override;
+    void frameEnd(const Screen& s) override;
+    void play(const Screen& s, std::string_view tune, const std::vector<Note>& notes) override;
+    double clock() override;
+    [[noreturn]] void endProgram(const Screen& s) override;
+
+    SdlWindow& window() { return *window_; }
+    bool silent() const { return audio_->silent(); }
+    size_t keysWaiting() const { return typeAhead_.size(); }
+
+private:
+    std::unique_ptr<SdlWindow> window_;
+    std::unique_ptr<SdlAudio> audio_;
+    std::deque<Key> typeAhead_;
+    double refresh_ = 1.0 / 60.0;  // seconds
+    double lastPresent_ = -1e9;    // seconds on the performance counter
+    double lastPump_ = -1e9;
+    bool stale_ = false;  // the window lost its picture (exposed, resized)
+
+    static double now();
+    void show(const Screen& s);
+    void handle(const SDL_Event& e);
+    void pump(const Screen& s);
+    // Blocks in SDL until the deadline, handling events and keeping the
+    // picture up.
+    void waitUntil(const Screen& s, double deadline);
+};
+
+// Seconds since local midnight.
+double secondsSinceMidnight();

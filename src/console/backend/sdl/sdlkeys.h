@@ -1,0 +1,25 @@
+#pragma once
+// From SDL keyboard events to PC key texts. Pure functions: no window needed.
+#include <SDL.h>
+
+#include <string>
+
+#include "console/keys.h"
+
+// What one key press means to the program.
+struct KeyPress {
+    enum class Kind { nothing, key, toggleFullscreen };
+    Kind kind = Kind::nothing;
+    Key key;  // for Kind::key
+    bool operator==(const KeyPress&) const = default;
+};
+
+// A key press as SDL reports it (SDL_KEYDOWN). Typed characters are not
+// taken here but from text input, so that any keyboard layout works; this
+// gives the keys that type nothing: Enter, Escape, Backspace, Tab, the
+// arrows and their neighbours, F1..F10, and the keypad with NumLock off.
+KeyPress keyFromPress(SDL_Scancode scancode, SDL_Keycode sym, Uint16 mod);
+
+// The characters of one text input event that the program can take: single
+// bytes of printable ASCII, each one key. Anything else is dropped.
+std::string keysFromText(const char* utf8);

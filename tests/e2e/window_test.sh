@@ -1,0 +1,110 @@
+#!/bin/sh
+# The real fourview in an X server of its own: keys typed with xdotool, the
+# window's picture against fourview-replay's for the same keys, pixel for
+# pixel once the whole-number scale is undone. Then: no CPU is burnt while it
+# waits for a key, and Ctrl+C ends it with status 0.
+#   window_test.sh FOURVIEW FOURVIEW-REPLAY E2E_COMPARE
+set -u
+fourview=$1 replay=$2 compare=$3
+
+for tool in Xvfb xdotool import; do
+    if ! command -v "$tool" >/dev/null 2>&1; then
+        echo "SKIP: $tool is not installed (scripts/install-deps.sh installs it)"
+        exit 77
+    fi
+done
+
+# The same keys twice: as X key names for xdotool, as replay tokens. Four
+# keys turn the four welcome pages (none of them acts on the key), then the
+# main menu moves down twice, once with the keypad's 2 (NumLock is off in Xvfb).
+xkeys="a Escape 7 Tab Down KP_Down"
+tokens="a esc 7 tab down down"
+
+work=$(mktemp -d "${TMPDIR:-/tmp}/fourview-e2e.XXXXXX")
+xvfb="" program="" keep=""
+finish() {
+    [ -n "$program" ] && kill "$program" 2>/dev/null
+    [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null
+    wait 2>/dev/null
+    if [ -n "$keep" ]; then echo "pictures and logs kept in $work"; else rm -rf "$work"; fi
+}
+trap finish EXIT
+fail() {
+    echo "FAIL: $*"
+    keep=1
+    exit 1
+}
+
+# Xvfb picks a free display number itself and writes it out when it is ready.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+xvfb=$!
+i=0
+while [ ! -s "$work/display" ]; do
+    i=$((i + 1))
+    [ $i -gt 100 ] && fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+    sleep 0.1
+done
+DISPLAY=:$(head -n 1 "$work/display")
+export DISPLAY
+
+SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$work/sound.raw" SDL_DISK_AUDIO_FILE="$work/sound.raw" "$fourview" >"$work/fourview.log" 2>&1 &
+program=$!
+window=$(timeout 30 xdotool search --sync --name '^fourview$' | head -n 1)
+[ -n "$window" ] || fail "no fourview window: $(cat "$work/fourview.log")"
+xdotool windowfocus --sync "$window" || fail "cannot focus the window"
+
+shoot() { import -window "$window" "png:$1" 2>>"$work/import.log"; }
+running() { kill -0 "$program" 2>/dev/null; }
+
+# Waits until the picture has not changed for a second and the program
+# sleeps: it then waits for a key (a tune, the other long wait, is played
+# before a page's picture is complete or after it is drawn; one second
+# outlasts the melodies of the pages).
+settle() {
+    n=0
+    shoot "$work/before.png"
+    while :; do
+        n=$((n + 1))
+        [ $n -gt 60 ] && fail "the window never stood still"
+        running || fail "fourview ended: $(cat "$work/fourview.log")"
+        sleep 0.5
+        shoot "$work/mid.png"
+        sleep 0.5
+        shoot "$work/after.png"
+        if "$compare" "$work/before.png" "$work/mid.png" >/dev/null &&
+            "$compare" "$work/before.png" "$work/after.png" >/dev/null &&
+            grep -q '^State:.*S' "/proc/$program/status"; then
+            return 0
+        fi
+        mv "$work/after.png" "$work/before.png"
+    done
+}
+
+for key in $xkeys; do
+    settle
+    xdotool key "$key" || fail "xdotool could not type $key"
+done
+
+echo "$tokens" | "$replay" - "$work/replay" >"$work/replay.log" 2>&1 || fail "fourview-replay: $(cat "$work/replay.log")"
+
+settle
+shoot "$work/window.png"
+"$compare" "$work/window.png" "$work/replay/final.png" >"$work/compare.log" ||
+    fail "the window differs from fourview-replay's picture: $(cat "$work/compare.log")"
+cat "$work/compare.log"
+
+# Waiting for a key costs nothing: under 1 % of a core (5 ticks of 1/100 s
+# in 5 s, all threads counted, the audio thread's included).
+ticks() { awk '{ print $14 + $15 }' "/proc/$program/stat"; }
+t0=$(ticks)
+sleep 5
+t1=$(ticks)
+echo "CPU while waiting: $((t1 - t0)) ticks in 5 s"
+[ $((t1 - t0)) -lt 5 ] || fail "fourview burns CPU while it waits for a key: $((t1 - t0)) ticks in 5 s"
+
+kill -INT "$program"
+wait "$program"
+status=$?
+program=""
+[ $status -eq 0 ] || fail "Ctrl+C ended fourview with status $status"
+echo "PASS"
