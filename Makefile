@@ -1,10 +1,11 @@
 # make run   - installs what is missing, builds and starts fourview
+# make run2  - the same for fourview2, the silent, clock-paced variant build
 # make test  - the same set-up, builds everything and runs every test
 BUILD ?= build
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 CMAKE_FLAGS ?=
 
-.PHONY: all deps configure build run test bench clean
+.PHONY: all deps configure build run run2 test bench clean
 
 all: build
 
@@ -22,6 +23,9 @@ build: deps $(BUILD)/CMakeCache.txt
 
 run: build
 	./$(BUILD)/fourview
+
+run2: build
+	./$(BUILD)/fourview2
 
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)

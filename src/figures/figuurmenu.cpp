@@ -60,7 +60,10 @@ void kiesfiguur() {
     setColor(15);
     // The silent build shows the whole dialog on the background of the
     // chosen screen colour.
-    if (variant) setBackground(rondaf(kleurwaarde[rondaf(voorkeur.schermkleur)]));
+    if constexpr (variant) {
+        const int s = rondaf(voorkeur.schermkleur);
+        setBackground(rondaf(kleurwaarde[s >= 1 && s <= 4 ? s : 1]));
+    }
 
     // figuurnr changes only here, and its dialog follows at once: every
     // computation can count on the parameters of its own dialog.

@@ -10,12 +10,15 @@
 #include "shell/toestand.h"
 #include "shell/variant.h"
 
+// The variant build is silent: no tune is even started.
 void signaaltoon() {
-    if (!variant) playTune("o4l12d");
+    if constexpr (!variant) playTune("o4l12d");
 }
 
 void melodie(const char* tune) {
-    if (!variant && voorkeur.kenmelodie == 1) playTune(tune);
+    if constexpr (!variant) {
+        if (voorkeur.kenmelodie == 1) playTune(tune);
+    }
 }
 
 void programma() {

@@ -1,6 +1,8 @@
 // The variant build: silent, 180 images, clock waits, background colour.
 #include <gtest/gtest.h>
 
+#include "curves/karlijnen.h"
+#include "curves/rooster.h"
 #include "curves/scanlijnen.h"
 #include "figures/figuren.h"
 #include "figures/netwerk.h"
@@ -14,6 +16,18 @@
 #include "support/proef.h"
 
 namespace {
+// The script backend, noting whether a scan was ever cut short by a key: a
+// pause while row 1 shows the message over the label of the lines m.
+class Waarnemer : public ScriptBackend {
+public:
+    using ScriptBackend::ScriptBackend;
+    bool ingekort = false;
+    void sleep(const Screen& s, double seconds) override {
+        if (tekst(1, 60, 20) == ">>> Even geduld...  " && tekst(2, 27, 18) == "Parameterkrommen M") ingekort = true;
+        ScriptBackend::sleep(s, seconds);
+    }
+};
+
 // The circle with its defaults, computed and projected as the main loop does.
 void cirkel(Proef& p) {
     toestand.figuurnr = 1;
@@ -27,6 +41,12 @@ void cirkel(Proef& p) {
     kleurenschema();
 }
 
+// A series of two frames, at 0 and 360 degrees.
+void eenbeeld() {
+    voorkeur.aantalbeelden = 1;
+    voorkeur.stap = 360;
+}
+
 // Virtual seconds one series takes.
 double reeksduur(Proef& p) {
     p.keys("");
@@ -38,7 +58,8 @@ double reeksduur(Proef& p) {
 }  // namespace
 
 TEST(Variant, NoSoundOnAnyPageOrDrawing) {
-    Proef p(
+    Proef p;
+    Waarnemer w(
         "enter enter enter enter "                        // welcome pages
         "down enter down enter enter enter enter enter "  // the circle with its defaults
         "down down enter enter "                          // rotation type kept
@@ -49,13 +70,15 @@ TEST(Variant, NoSoundOnAnyPageOrDrawing) {
         "down down down down down enter a b c d "         // the welcome pages again
         "up enter x down "                                // " -> END", not confirmed; back to the top
         "enter x@0.05 esc enter");                        // draw; a key cuts a scan short; Escape at the wait
+    setBackend(&w);
     EXPECT_THROW(programma(), ScriptExhausted);
-    EXPECT_EQ(p.script().keysLeft(), 0u);
+    EXPECT_EQ(w.keysLeft(), 0u);
+    EXPECT_TRUE(w.ingekort);
     EXPECT_EQ(toestand.figuurnr, 1);
     EXPECT_EQ(voorkeur.optiekleur[optieScannen], 11);
     EXPECT_EQ(voorkeur.optiekleur[optieWachten], 7);  // Escape at the prompt switched it off
     EXPECT_EQ(reeks.beeldnr, 181);
-    EXPECT_TRUE(p.script().tunes().empty());
+    EXPECT_TRUE(w.tunes().empty());
 }
 
 TEST(Variant, PreferencePageShows180ImagesOf2Degrees) {
@@ -120,6 +143,11 @@ TEST(Variant, GreyScreenShowsColour8BehindTextAndNullFigure) {
     EXPECT_EQ(screen.palette[0], vgaPalette[8]);
     EXPECT_EQ(screen.pixel(639, 479), 0);  // the null figure's background, shown grey
     EXPECT_EQ(screen.pixel(8 * 40 + 1, 20), 0);  // the text band
+    // Nothing else sets it: the main menu that follows shows grey as well.
+    p.keys("");
+    EXPECT_THROW(hoofdlus(), ScriptExhausted);
+    EXPECT_EQ(tekst(4, 14, 13), " -> AFBEELDEN");
+    EXPECT_EQ(screen.palette[0], vgaPalette[8]);
 }
 
 TEST(Variant, ClockWaitJustBeforeMidnightEndsAfterItsLength) {
@@ -129,5 +157,49 @@ TEST(Variant, ClockWaitJustBeforeMidnightEndsAfterItsLength) {
         const double duur = p.script().now() - start;
         EXPECT_GE(duur, 0.1 - 1e-6) << start;
         EXPECT_LT(duur, 0.13) << start;
+    }
+}
+
+TEST(Variant, ScreenColourBecomesTheBackgroundExactlyWhereTextIsColoured) {
+    struct Geval {
+        const char* naam;
+        void (*doe)(Proef&);
+        bool zet;  // sets colour 0 to show the screen colour
+    };
+    const Geval gevallen[] = {
+        {"figure frame", [](Proef& p) { cirkel(p); eenbeeld(); reeksduur(p); }, true},
+        {"null figure frame", [](Proef& p) { projectie.schaal = 2; toestand.fac = 1; eenbeeld(); reeksduur(p); }, true},
+        {"figure menu", [](Proef& p) { p.keys("enter"); kiesfiguur(); }, true},
+        {"characteristic curves", [](Proef&) { rooster(2, 2); toestand.figuurnr = 6; karlijnen(); }, true},
+        {"scanning", [](Proef&) { rooster(2, 2); scanlijnen(); }, true},
+        {"main menu", [](Proef&) { EXPECT_THROW(hoofdmenu(), ScriptExhausted); }, false},
+        {"preference pages", [](Proef&) { EXPECT_THROW(voorkeurenvervolg(), ScriptExhausted); }, false},
+    };
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        Proef p;
+        voorkeur.schermkleur = 2;
+        kleurenschema();
+        g.doe(p);
+        EXPECT_EQ(screen.palette[0], vgaPalette[g.zet ? 8 : 0]);
+    }
+}
+
+TEST(Variant, ScanEndsByPrintingItsTextsInTheScreenColour) {
+    for (const float schermkleur : {2.0f, 4.0f}) {
+        SCOPED_TRACE(schermkleur);
+        Proef p;
+        voorkeur.schermkleur = schermkleur;
+        voorkeur.scanbeurten = 1;
+        kleurenschema();
+        rooster(2, 2);
+        scanlijnen();
+        const int achtergrond = int(kleurwaarde[int(schermkleur)]);
+        EXPECT_EQ(tekst(2, 27, 18), "Parameterkrommen n");
+        EXPECT_EQ(kleur(2, 27), achtergrond);
+        EXPECT_EQ(tekst(1, 60, 20), "-> Druk een toets...");
+        EXPECT_EQ(kleur(1, 60), achtergrond);
+        EXPECT_EQ(screen.color, achtergrond);
+        EXPECT_EQ(screen.palette[0], vgaPalette[size_t(achtergrond)]);
     }
 }
