@@ -6,6 +6,12 @@ set -eu
 PACKAGES="build-essential cmake pkg-config libsdl2-dev console-setup-linux libpng-dev \
 libgtest-dev libbenchmark-dev xvfb xauth xdotool imagemagick"
 
+if ! command -v dpkg-query >/dev/null 2>&1 || ! command -v apt-get >/dev/null 2>&1; then
+    echo "fourview: not a Debian system; make sure these (or their like) are installed:" >&2
+    echo "    $PACKAGES" >&2
+    exit 0
+fi
+
 missing=""
 for p in $PACKAGES; do
     if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
@@ -14,7 +20,6 @@ for p in $PACKAGES; do
 done
 [ -z "$missing" ] && exit 0
 
-echo "fourview: installing$missing"
 if [ "$(id -u)" -eq 0 ]; then
     SUDO=""
 elif command -v sudo >/dev/null 2>&1 && sudo -n true 2>/dev/null; then
@@ -22,11 +27,13 @@ elif command -v sudo >/dev/null 2>&1 && sudo -n true 2>/dev/null; then
 elif command -v sudo >/dev/null 2>&1 && [ -t 0 ]; then
     SUDO="sudo"
 else
-    echo "fourview: cannot install packages: not root and no sudo." >&2
+    echo "fourview: missing packages:$missing" >&2
+    echo "fourview: cannot install them: not root, and sudo is not available here." >&2
     echo "Run this as root, then try again:" >&2
-    echo "    apt-get install -y$missing" >&2
+    echo "    apt-get install -y --no-install-recommends$missing" >&2
     exit 1
 fi
+echo "fourview: installing$missing"
 export DEBIAN_FRONTEND=noninteractive
 $SUDO apt-get update -qq
 $SUDO apt-get install -y -qq --no-install-recommends$missing
