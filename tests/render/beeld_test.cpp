@@ -63,6 +63,14 @@ TEST(Beeld, StatusLineOfTheFirstAndLastDefaultFrame) {
     roteer();
     EXPECT_EQ(tekst(1, 1, 22), "  9/  9 : 360\xF8 rot.  4");
     EXPECT_EQ(tekst(1, 27, int(titel.size())), titel);
+
+    // 13 images lose their 360-degree frame; the angle is shown rounded.
+    voorkeur.aantalbeelden = 13;
+    voorkeur.stap = 360.0f / 13;
+    toestand.rotatienr = 13;
+    figuur(3, 2, 2);
+    roteer();
+    EXPECT_EQ(tekst(1, 1, 22), " 12/ 13 : 332\xF8 rot. 13");
 }
 
 TEST(Beeld, ParameterLinesSegmentBySegment) {
@@ -192,6 +200,74 @@ TEST(Beeld, EscapeDuringTheLinesFinishesTheFrameAndEndsTheSeries) {
     figuur(3, 3, 2);
     roteer();
     EXPECT_EQ(q.script().framesEnded(), 1);
+}
+
+TEST(Beeld, EscapeDuringTheScanSkipsTheCurvesAndTheWait) {
+    // The lines are not built, so the scan is the first to see the key.
+    struct Geval {
+        const char* toetsen;
+        bool onderbroken;
+    };
+    for (const Geval g : {Geval{"", false}, Geval{"esc@0", true}}) {
+        SCOPED_TRACE(g.toetsen);
+        Proef p(g.toetsen);
+        voorkeur.optiekleur[optieBeeldOpbouwen] = 11;
+        voorkeur.optiekleur[optieScannen] = 11;
+        voorkeur.optiekleur[optieKarakteristiek] = 11;
+        voorkeur.scanbeurten = 1;
+        figuur(3, 3, 2);
+        if (g.onderbroken) {
+            voorkeur.optiekleur[optieWachten] = 11;
+            eersteframe();  // returns: no wait
+            EXPECT_EQ(reeks.rothoek, 360);
+            EXPECT_EQ(reeks.onderbreken, 0);
+            EXPECT_EQ(voorkeur.optiekleur[optieWachten], 11);
+        } else {
+            eersteframe();
+            EXPECT_EQ(reeks.rothoek, 0);
+        }
+        // The curves of the cosecant label themselves at row 2.
+        EXPECT_EQ(tekst(2, 27, 4) == "sech", !g.onderbroken);
+    }
+}
+
+TEST(Beeld, OtherKeysDuringTheLinesAreDropped) {
+    Proef p("x@0");
+    figuur(3, 3, 2);
+    eersteframe();
+    EXPECT_EQ(p.script().keysTaken(), 1);
+    EXPECT_EQ(reeks.rothoek, 0);
+    EXPECT_EQ(tekst(1, 60, 20), std::string(20, ' '));
+    EXPECT_EQ(gespeeld(p), std::vector<std::string>{"o4l12d"});  // the window's signal only
+}
+
+TEST(Beeld, FramePausesTwiceAndOnlyTwice) {
+    // Whatever the screen colour and the curves: the pause after the unit
+    // axes and the one after the curves, nothing more.
+    struct Geval {
+        float schermkleur;
+        bool karakteristiek;
+    };
+    for (const Geval g : {Geval{1, false}, Geval{2, false}, Geval{4, true}}) {
+        SCOPED_TRACE(testing::Message() << "screen " << g.schermkleur << " curves " << g.karakteristiek);
+        Proef p;
+        voorkeur.schermkleur = g.schermkleur;
+        voorkeur.optiekleur[optieKarakteristiek] = g.karakteristiek ? 11 : 7;
+        voorkeur.optiekleur[optieEenheidsvlakken] = 11;
+        voorkeur.optiekleur[optieAssen] = 11;
+        figuur(3, 4, 2);
+        eersteframe();  // the first frame's window plays the signal
+        const double begin = p.script().now();
+        eersteframe();
+        EXPECT_NEAR(p.script().now() - begin, 2 * 0.05, 1e-9);
+    }
+    // The null-figure frame never pauses.
+    Proef p;
+    zetbeelden(projectie, rustbeelden(projectie));
+    nulbeeld();
+    const double begin = p.script().now();
+    nulbeeld();
+    EXPECT_EQ(p.script().now(), begin);
 }
 
 TEST(Beeld, WaitAfterTheFrame) {

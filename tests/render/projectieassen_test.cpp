@@ -158,6 +158,14 @@ TEST(Projectieassen, HeldKeysFasterThanATenthAreDropped) {
     p.keys("enter up up up");
     EXPECT_THROW(kiesprojectieassen(), ScriptExhausted);
     EXPECT_EQ(projectie.argy2, -10);
+
+    // The brake carries over into the y2 phase: a second Enter right after the
+    // first is taken as its repeat, so the y2 phase opens without a redraw.
+    p.keys("up enter@0.05 enter@0");
+    EXPECT_THROW(kiesprojectieassen(), ScriptExhausted);
+    EXPECT_EQ(p.script().keysLeft(), 0u);
+    EXPECT_EQ(kleur(7, 10), 7);
+    EXPECT_EQ(kleur(8, 12), 7);
 }
 
 TEST(Projectieassen, LongAxisOverflowsItsField) {
