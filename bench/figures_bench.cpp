@@ -9,6 +9,7 @@
 #include "figures/netwerk.h"
 #include "figures/wandelingen.h"
 #include "shell/toestand.h"
+#include "standaard.h"
 
 namespace {
 
@@ -48,6 +49,18 @@ void Netwerkberekening(benchmark::State& state) {
                             int64_t(netwerk.x1.hoogsten() + 1));
 }
 BENCHMARK(Netwerkberekening)->DenseRange(1, 10);
+
+// The densest network a dialog allows: the sinusoid with 2000 by 2000 lines,
+// the four grids and the two projected ones dimensioned as the main loop does.
+void Netwerkberekening_sinuoid2000(benchmark::State& state) {
+    standaard::kies(8, "\"2000\" enter \"2000\" enter enter");
+    for (auto _ : state) {
+        standaard::bereken();
+        benchmark::DoNotOptimize(netwerk.y1(2000, 2000));
+    }
+    state.SetItemsProcessed(state.iterations() * standaard::punten());
+}
+BENCHMARK(Netwerkberekening_sinuoid2000)->Unit(benchmark::kMillisecond);
 
 // The longest walks: lists that fill all 51 entries.
 void VolleWandeling(benchmark::State& state) {

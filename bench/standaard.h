@@ -1,0 +1,65 @@
+#pragma once
+// The figures as a user gets them by answering every prompt of their dialog
+// with Enter, and the main loop's preparation of a drawing.
+#include <string>
+
+#include "console/backend/script/script.h"
+#include "console/console.h"
+#include "figures/figuren.h"
+#include "figures/netwerk.h"
+#include "render/projectie.h"
+#include "shell/toestand.h"
+
+namespace standaard {
+
+struct Figuur {
+    void (*dialoog)();
+    const char* titel;
+    const char* enters;  // one Enter per prompt
+};
+
+// Indexed by figuurnr; 0 is the null figure, which has no dialog.
+inline constexpr Figuur figuren[11] = {
+    {nullptr, "X en Y -eenheidsassen", ""},
+    {vraagcirkel, "CIRKEL/HYPERBOOL Y=1/X", "enter enter enter enter"},
+    {vraagdubbelhyperbool, "DUBBELHYPERBOOL Y=1/X^2", "enter enter enter enter"},
+    {vraagcosecans, "COSECANS", "enter"},
+    {vraagexponentieel, "EXPONENTIEEL Y=EXP(X)", "enter enter enter"},
+    {vraagparabool, "PARABOOL Y=X*X", "enter enter enter enter"},
+    {vraagcosinus, "COSINUS", "enter enter enter"},
+    {vraagtangens, "TANGENS", "enter"},
+    {vraagsinuoid, "SINUOID Ry=SIN(2pi Rx)", "enter enter enter"},
+    {vraagquadsin, "QUADSIN Y=sin^2 (X)", "enter enter enter"},
+    {vraagcubischeparabool, "CUBISCHE PARABOOL Y=X^3", "enter enter enter enter"},
+};
+
+// The program at its start with figure nr chosen and its dialog answered
+// with the given keys (its defaults when empty).
+inline void kies(int nr, const char* keys = nullptr) {
+    beginwaarden();
+    screen = Screen{};
+    toestand.figuurnr = float(nr);
+    toestand.figuurtitel = figuren[nr].titel;
+    if (figuren[nr].dialoog) {
+        ScriptBackend toetsen(keys ? keys : figuren[nr].enters);
+        setBackend(&toetsen);
+        figuren[nr].dialoog();
+        setBackend(nullptr);
+    }
+    kleurenschema();
+}
+
+// What the main loop does before a series: the six grids dimensioned and the
+// network computed.
+inline void bereken() {
+    netwerk.dimensioneer();
+    projectie.u.dimensioneer(netwerk.mmax, netwerk.nmax);
+    projectie.v.dimensioneer(netwerk.mmax, netwerk.nmax);
+    berekenfiguur();
+}
+
+inline long long punten() {
+    return (long long)(netwerk.x1.hoogstem() + 1) * (long long)(netwerk.x1.hoogsten() + 1);
+}
+
+}  // namespace standaard
