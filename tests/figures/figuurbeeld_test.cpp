@@ -9,6 +9,7 @@
 #include <sstream>
 #include <string>
 
+#include "figures/figuurlijsten.h"
 #include "figures/netwerk.h"
 #include "render/projectie.h"
 #include "shell/hoofdlus.h"
@@ -110,4 +111,24 @@ TEST(Figuurbeeld, ExtremeValuesStillDrawASeries) {
         EXPECT_EQ(p.script().framesEnded(), 10);
         EXPECT_EQ(tekst(1, 60, 20), "-> Druk een toets...");
     }
+}
+
+// A negative deltr0 of -sqrt(2) walks the circle's radius from 1 to exactly 0,
+// where it stays: the list is 1/0 (infinite) 25 times, 1, and 0 25 times,
+// whose images are infinite or no number. The series still runs, and the one
+// line that is finite everywhere, the unit circle str = 1, is drawn.
+TEST(Figuurbeeld, ZeroRadiusAndItsImageAtInfinity) {
+    Proef p("enter enter enter enter down enter down enter enter \"-1.4142135\" enter enter enter enter");
+    EXPECT_THROW(programma(), ScriptExhausted);
+    const Lijst& l = lijsten.strcirkel;
+    bool nul = false, oneindig = false;
+    for (int n = 0; n <= l.hoogste; ++n) {
+        nul = nul || l.waarden[size_t(n)] == 0;
+        oneindig = oneindig || std::isinf(l.waarden[size_t(n)]);
+    }
+    EXPECT_TRUE(nul);
+    EXPECT_TRUE(oneindig);
+    EXPECT_EQ(p.script().framesEnded(), 10);
+    EXPECT_EQ(tekst(1, 60, 20), "-> Druk een toets...");
+    EXPECT_GT(tel(int(kleuren.lijnkleurn)), 200);
 }

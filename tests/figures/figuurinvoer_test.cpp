@@ -57,6 +57,17 @@ TEST(Figuurinvoer, CountOutsideZeroTo2000IsAskedAgain) {
     }
 }
 
+// The bounds themselves: 2000 is a count, the smallest step past either end
+// is not.
+TEST(Figuurinvoer, CountBoundsAreInclusive) {
+    Proef p("\"-.01\" enter \"2000.01\" enter \"2000\" enter enter enter");
+    vraagquadsin();
+    EXPECT_EQ(tekst(10, 1, 15), "Redo from start");
+    EXPECT_EQ(tekst(12, 1, 15), "Redo from start");
+    EXPECT_EQ(netwerk.nmax, 2000);
+    EXPECT_EQ(netwerk.mmax, 18);
+}
+
 // A fractional count is kept as typed: the grid has the nearest whole count
 // of lines, the computation stops at the largest index not above the count.
 TEST(Figuurinvoer, FractionalCountIsTakenAsTyped) {
