@@ -2,6 +2,8 @@
 // the headless screen, where the frame's pauses cost no real time.
 #include <benchmark/benchmark.h>
 
+#include <iterator>
+
 #include "console/backend/script/script.h"
 #include "console/console.h"
 #include "figures/netwerk.h"
@@ -111,5 +113,34 @@ BENCHMARK(Projectie_sinuoid2000)->Unit(benchmark::kMillisecond);
 
 void Beeld_sinuoid2000(benchmark::State& state) { beeld_van(state, 8, dichtste); }
 BENCHMARK(Beeld_sinuoid2000)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// Frames of the largest networks with extreme values typed at the prompts:
+// every frame, whatever the values make of the figure, is drawn in well under
+// a second.
+struct Uiterst {
+    const char* naam;
+    int figuur;
+    const char* keys;
+};
+constexpr Uiterst uitersten[] = {
+    {"sinuoid 2000x2000 fac 1e-30", 8, "\"2000\" enter \"2000\" enter \"1e-30\" enter"},
+    {"sinuoid 2000x2000 fac 1e30", 8, "\"2000\" enter \"2000\" enter \"1e30\" enter"},
+    {"sinuoid 2000x2000 fac -1", 8, "\"2000\" enter \"2000\" enter \"-1\" enter"},
+    {"sinuoid 2000x2000 fac 1.4e-45", 8, "\"2000\" enter \"2000\" enter \"1.4e-45\" enter"},
+    {"sinuoid 2000x2000 fac 3.4028235e38", 8, "\"2000\" enter \"2000\" enter \"3.4028235e38\" enter"},
+    {"quadsin 2000x2000 fac 1e-30", 9, "\"2000\" enter \"2000\" enter \"1e-30\" enter"},
+    {"cirkel mmax 2000 deltr0 1e-30", 1, "\"2000\" enter \"1e-30\" enter enter enter"},
+    {"cirkel mmax 2000 keuze 1.4e-45", 1, "\"2000\" enter enter \"1.4e-45\" enter enter"},
+    {"cubische parabool mmax 2000 deltr0 -1e30", 10, "\"2000\" enter \"-1e30\" enter enter enter"},
+    {"exponentieel mmax 2000 deltx1 -1 fac 1e-30", 4, "\"2000\" enter \"-1\" enter \"1e-30\" enter"},
+    {"cosinus ds1 -1 ds2 -1 fac 1e-30", 6, "\"-1\" enter \"-1\" enter \"1e-30\" enter"},
+};
+
+void Beeld_uiterst(benchmark::State& state) {
+    const Uiterst& u = uitersten[state.range(0)];
+    state.SetLabel(u.naam);
+    beeld_van(state, u.figuur, u.keys);
+}
+BENCHMARK(Beeld_uiterst)->DenseRange(0, int(std::size(uitersten)) - 1)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
