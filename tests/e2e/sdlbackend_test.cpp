@@ -57,6 +57,11 @@ TEST_F(SdlBackendTest, KeysArriveInOrderAsPcKeyTexts) {
     EXPECT_EQ(b.waitKey(s), keyUp);
     EXPECT_EQ(b.waitKey(s), keyEscape);
     EXPECT_EQ(b.pollKey(s), "");
+    EXPECT_TRUE(SDL_GetWindowFlags(b.window().window()) & SDL_WINDOW_FULLSCREEN_DESKTOP) << "Alt+Enter";
+    pushKeyDown(SDL_SCANCODE_F11, SDLK_F11);
+    pushText("q");
+    EXPECT_EQ(b.waitKey(s), "q");
+    EXPECT_FALSE(SDL_GetWindowFlags(b.window().window()) & SDL_WINDOW_FULLSCREEN_DESKTOP) << "F11";
 }
 
 TEST_F(SdlBackendTest, TypeAheadHoldsFifteenKeys) {
@@ -140,6 +145,43 @@ TEST_F(SdlBackendTest, ShowsTheScreenThroughItsPalette) {
             if (got != want && ++wrong < 5) ADD_FAILURE() << "pixel " << x << "," << y << ": " << std::hex << got;
         }
     EXPECT_EQ(wrong, 0);
+}
+
+// The colour the window shows at the top left corner of the screen.
+Uint32 shownCorner(SdlBackend& b) {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(b.window().renderer(), &w, &h);
+    const SDL_Rect at = SdlWindow::placement(w, h);
+    const SDL_Rect one{at.x, at.y, 1, 1};
+    Uint32 c = 0;
+    SDL_RenderReadPixels(b.window().renderer(), &one, SDL_PIXELFORMAT_ARGB8888, &c, 4);
+    return c & 0xFFFFFF;
+}
+
+TEST_F(SdlBackendTest, WhileDrawingTheScreenShowsOncePerRefresh) {
+    Screen s;
+    SdlBackend b("fourview test");
+    const double refresh = b.window().refreshSeconds();
+    b.sleep(s, 0.02);  // the window's first events, which ask for a redraw
+    // Polled right after a present, the new drawing does not show yet; a
+    // refresh later it does. A machine too busy to poll within half a
+    // refresh gets another try.
+    bool heldBack = false;
+    for (int attempt = 0; attempt < 5 && !heldBack; ++attempt) {
+        s.pixel(0, 0) = 0;
+        b.sleep(s, 0);
+        const auto shown = Clock::now();
+        s.pixel(0, 0) = 15;
+        b.pollKey(s);
+        if (since(shown) < refresh / 2) {
+            EXPECT_EQ(shownCorner(b), 0x000000u);
+            heldBack = true;
+        }
+    }
+    EXPECT_TRUE(heldBack);
+    std::this_thread::sleep_for(std::chrono::duration<double>(refresh * 1.2));
+    b.pollKey(s);
+    EXPECT_EQ(shownCorner(b), 0xFFFFFFu);
 }
 
 TEST(SdlWindowPlacement, WholeFactorCentredOrShrunkToFit) {

@@ -114,7 +114,13 @@ void SdlBackend::handle(const SDL_Event& e) {
                 case SDL_WINDOWEVENT_CLOSE: throw ProgramEnd{0};
                 case SDL_WINDOWEVENT_MOVED:
                 case SDL_WINDOWEVENT_DISPLAY_CHANGED: refresh_ = window_->refreshSeconds(); break;
-                default: stale_ = true; break;
+                case SDL_WINDOWEVENT_SHOWN:
+                case SDL_WINDOWEVENT_EXPOSED:
+                case SDL_WINDOWEVENT_RESIZED:
+                case SDL_WINDOWEVENT_SIZE_CHANGED:
+                case SDL_WINDOWEVENT_MAXIMIZED:
+                case SDL_WINDOWEVENT_RESTORED: stale_ = true; break;
+                default: break;
             }
             break;
         case SDL_KEYDOWN: {
