@@ -51,9 +51,9 @@ SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$work/sound.raw" SDL_DISK_AUDIO_FILE="$w
 program=$!
 window=$(timeout 30 xdotool search --sync --name '^fourview$' | head -n 1)
 [ -n "$window" ] || fail "no fourview window: $(cat "$work/fourview.log")"
-xdotool windowfocus --sync "$window" || fail "cannot focus the window"
+timeout 20 xdotool windowfocus --sync "$window" || fail "cannot focus the window"
 
-shoot() { import -window "$window" "png:$1" 2>>"$work/import.log"; }
+shoot() { timeout 20 import -window "$window" "png:$1" 2>>"$work/import.log"; }
 running() { kill -0 "$program" 2>/dev/null; }
 
 # Waits until the picture has not changed for a second and the program
@@ -82,7 +82,7 @@ settle() {
 
 for key in $xkeys; do
     settle
-    xdotool key "$key" || fail "xdotool could not type $key"
+    timeout 20 xdotool key "$key" || fail "xdotool could not type $key"
 done
 
 echo "$tokens" | "$replay" - "$work/replay" >"$work/replay.log" 2>&1 || fail "fourview-replay: $(cat "$work/replay.log")"
@@ -93,14 +93,21 @@ shoot "$work/window.png"
     fail "the window differs from fourview-replay's picture: $(cat "$work/compare.log")"
 cat "$work/compare.log"
 
-# Waiting for a key costs nothing: under 1 % of a core (5 ticks of 1/100 s
-# in 5 s, all threads counted, the audio thread's included).
-ticks() { awk '{ print $14 + $15 }' "/proc/$program/stat"; }
-t0=$(ticks)
+# Waiting for a key costs nothing: under 1 % of a core, all threads counted,
+# the audio thread's included. The scheduler's count in nanoseconds where the
+# kernel keeps it, else the clock ticks of /proc/PID/stat.
+cpu_ms() {
+    if [ -r "/proc/$program/task/$program/schedstat" ]; then
+        cat /proc/"$program"/task/*/schedstat 2>/dev/null | awk '{ ns += $1 } END { printf "%d\n", ns / 1000000 }'
+    else
+        awk -v hz="$(getconf CLK_TCK)" '{ printf "%d\n", ($14 + $15) * 1000 / hz }' "/proc/$program/stat"
+    fi
+}
+c0=$(cpu_ms)
 sleep 5
-t1=$(ticks)
-echo "CPU while waiting: $((t1 - t0)) ticks in 5 s"
-[ $((t1 - t0)) -lt 5 ] || fail "fourview burns CPU while it waits for a key: $((t1 - t0)) ticks in 5 s"
+c1=$(cpu_ms)
+echo "CPU while waiting: $((c1 - c0)) ms in 5 s"
+[ $((c1 - c0)) -lt 50 ] || fail "fourview burns CPU while it waits for a key: $((c1 - c0)) ms in 5 s"
 
 kill -INT "$program"
 wait "$program"
