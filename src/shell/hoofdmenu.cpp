@@ -84,7 +84,12 @@ void hoofdmenu() {
     lijst.kolom = 14;
     lijst.herhaalfilter = true;
     lijst.start = 0;
-    lijst.actie = [](Keuzetoets, float h) { return h != keuzeEinde || eindbevestiging(); };
+    lijst.actie = [](Keuzetoets, float h) {
+        if (h != keuzeEinde) return true;
+        // " -> END" counts as chosen while the confirmation asks.
+        toestand.menukeuze = h;
+        return eindbevestiging();
+    };
     toestand.menukeuze = keuzelus(lijst);
 
     switch (rondaf(toestand.menukeuze)) {

@@ -105,6 +105,7 @@ TEST(Eindbevestiging, OnlyEnterEnds) {
         voorkeur.kenmelodie = c.kenmelodie;
         EXPECT_THROW(hoofdmenu(), ProgramEnd) << c.toetsen;
         EXPECT_EQ(gespeeld(p), c.melodieen) << c.toetsen;
+        EXPECT_EQ(toestand.menukeuze, 6) << c.toetsen;
     }
 }
 
@@ -118,6 +119,7 @@ TEST(Eindbevestiging, AnyOtherKeyReturnsToTheMenu) {
         EXPECT_EQ(rij(28), menuhint + leeg(28)) << toets;
         EXPECT_EQ(kleur(28, 6), 3) << toets;
         EXPECT_EQ(gespeeld(p), (std::vector<std::string>{menumelodie, "l21o3c", menumelodie})) << toets;
+        EXPECT_EQ(toestand.menukeuze, 6) << toets;  // the choice stands while the menu waits again
     }
     // The selection goes on from " -> END": Down wraps to " -> AFBEELDEN".
     Proef p("up enter esc down enter");
