@@ -131,8 +131,8 @@ void pagina4() {
     regels({
         "",
         "",
-        "P.S. Heeft u nog andere idee\x89n, of beoefent u zelf creatieve wiskunde? Schrijf",
-        "dan de auteur over uw idee\x89n en bevindingen: elke ontdekking in tolvani land",
+        "P.S. Heeft u nog andere idee\x89n, of beoefent u zelf creatieve wiskunde? Deel",
+        "dan uw idee\x89n en bevindingen met anderen: elke ontdekking in tolvani land",
         "is van harte welkom.",
         "",
     });
