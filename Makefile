@@ -1,11 +1,14 @@
 # make run   - installs what is missing, builds and starts fourview
 # make run2  - the same for fourview2, the silent, clock-paced variant build
 # make test  - the same set-up, builds everything and runs every test
+# make install PREFIX=/usr/local - builds, then installs the programs, their
+#              desktop entries, icons and man pages under PREFIX (DESTDIR too)
 BUILD ?= build
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 CMAKE_FLAGS ?=
+PREFIX ?= /usr/local
 
-.PHONY: all deps configure build run run2 test bench clean
+.PHONY: all deps configure build run run2 test install bench clean
 
 all: build
 
@@ -29,6 +32,9 @@ run2: build
 
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+
+install: build
+	cmake --install $(BUILD) --prefix $(PREFIX)
 
 bench: build
 	./$(BUILD)/bench/fourview_bench
