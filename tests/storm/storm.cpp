@@ -53,8 +53,8 @@ struct Gewogen {
 
 // The mix. Arrows and Enter walk the pages; digits, ".", "e", "+" and "-"
 // make numbers at the prompts, letters and Backspace spoil or mend them.
-// Escape is frequent on purpose: as a timed key it ends a series after its
-// frame and stops a scan at once, which keeps large networks affordable.
+// Most Escapes come from the impatient user in stormscript, who keeps long
+// series and scans of large networks affordable.
 constexpr Gewogen mengsel[] = {
     {Soort::pijlop, 14}, {Soort::pijlneer, 14}, {Soort::pijllinks, 4}, {Soort::pijlrechts, 4},
     {Soort::enter, 10},  {Soort::escape, 7},    {Soort::plus, 3},      {Soort::min, 3},

@@ -11,6 +11,7 @@
 //                                     FOURVIEW_STORMS=1 tests_storm
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -39,7 +40,7 @@ const char* beschrijf(Stormuitslag::Einde e) {
 
 // One script: the program must be at a page or a frame waiting for a key, or
 // have ended through " -> END", with its run state in its ranges.
-void verwacht(uint64_t seed, int toetsen) {
+Stormuitslag verwacht(uint64_t seed, int toetsen) {
     const Stormuitslag u = storm(seed, toetsen);
     const bool goed = u.einde == Stormuitslag::wachtopToets || u.einde == Stormuitslag::beeindigd;
     EXPECT_TRUE(goed) << "seed " << seed << ": " << beschrijf(u.einde) << ": " << u.wat << " (after " << u.toetsen
@@ -52,6 +53,7 @@ void verwacht(uint64_t seed, int toetsen) {
             "%d impatient, %.0f s virtual (keys %.0f), %.2f s wall\n",
             static_cast<unsigned long long>(seed), beschrijf(u.einde), u.starts, u.toetsen, u.beelden,
             double(u.meestebeelden), u.grootstenet, u.ongeduldig, u.virtueel, u.sleuteltijd, u.wand);
+    return u;
 }
 }  // namespace
 
@@ -71,7 +73,19 @@ TEST(Storm, RandomKeys) {
     const long eerste = getal("FOURVIEW_STORM_FIRST", 1);
     const long aantal = getal("FOURVIEW_STORMS", 200);
     const int toetsen = int(getal("FOURVIEW_STORM_KEYS", stormtoetsen));
-    for (long seed = eerste; seed < eerste + aantal; ++seed) verwacht(uint64_t(seed), toetsen);
+    int starts = 0, beelden = 0, ongeduldig = 0;
+    double grootstenet = 0, wand = 0;
+    for (long seed = eerste; seed < eerste + aantal; ++seed) {
+        const Stormuitslag u = verwacht(uint64_t(seed), toetsen);
+        starts += u.starts;
+        beelden += u.beelden;
+        ongeduldig += u.ongeduldig;
+        grootstenet = std::max(grootstenet, u.grootstenet);
+        wand += u.wand;
+    }
+    std::printf("storm: seeds %ld to %ld, %d keys each: %d starts, %d frames, networks up to %.0f points, "
+                "%d impatient Escapes, %.1f s\n",
+                eerste, eerste + aantal - 1, toetsen, starts, beelden, grootstenet, ongeduldig, wand);
 }
 
 int main(int argc, char** argv) {
