@@ -3,12 +3,15 @@
 # make test  - the same set-up, builds everything and runs every test
 # make install PREFIX=/usr/local - builds, then installs the programs, their
 #              desktop entries, icons and man pages under PREFIX (DESTDIR too)
+# make asan  - everything built with ASan and UBSan in build-asan, every test run under them
+# make storm - a longer key storm: STORMS seeds (2000) in both builds, from seed 201
 BUILD ?= build
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 CMAKE_FLAGS ?=
 PREFIX ?= /usr/local
+STORMS ?= 2000
 
-.PHONY: all deps configure build run run2 test install bench clean
+.PHONY: all deps configure build run run2 test asan storm install bench clean
 
 all: build
 
@@ -33,6 +36,14 @@ run2: build
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
+asan: deps
+	cmake --preset asan $(CMAKE_FLAGS)
+	cmake --build --preset asan -j $(JOBS)
+	ctest --preset asan -j $(JOBS)
+
+storm: build
+	tests/storm/storm.sh $(BUILD) $(STORMS) $(JOBS)
+
 install: build
 	cmake --install $(BUILD) --prefix $(PREFIX)
 
@@ -40,4 +51,4 @@ bench: build
 	./$(BUILD)/bench/fourview_bench
 
 clean:
-	rm -rf $(BUILD)
+	rm -rf $(BUILD) build-asan
