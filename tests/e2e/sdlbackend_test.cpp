@@ -8,10 +8,13 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <thread>
+#include <vector>
 
 #include "console/backend/sdl/sdlbackend.h"
 #include "console/console.h"
+#include "shell/hoofdlus.h"
 
 namespace {
 using Clock = std::chrono::steady_clock;
@@ -118,6 +121,54 @@ TEST_F(SdlBackendTest, ClosingTheWindowOrASignalEndsTheProgram) {
     SdlBackend b("fourview test");
     std::raise(SIGINT);
     EXPECT_THROW(b.pollKey(s), ProgramEnd);
+}
+
+// A signal that arrives while the program draws, pauses, plays or waits ends
+// it there and then: every blocking call of the backend unwinds.
+TEST_F(SdlBackendTest, ASignalEndsEveryBlockingCallAtOnce) {
+    Screen s;
+    const std::vector<Note> longTune(40, Note{440, 1.0, 0.0});  // forty seconds of sound
+    const std::pair<const char*, std::function<void(SdlBackend&)>> calls[] = {
+        {"pause", [&](SdlBackend& b) { b.sleep(s, 60); }},
+        {"tune", [&](SdlBackend& b) { b.play(s, "l1aaaa", longTune); }},
+        {"key wait", [&](SdlBackend& b) { b.waitKey(s); }},
+        {"series frames", [&](SdlBackend& b) {
+             for (int i = 0; i < 100000; ++i) b.frameEnd(s);
+         }},
+    };
+    for (const auto& [what, call] : calls) {
+        SdlBackend b("fourview test");
+        std::thread sender([] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(200));
+            std::raise(SIGTERM);
+        });
+        const auto start = Clock::now();
+        EXPECT_THROW(call(b), ProgramEnd) << what;
+        sender.join();
+        EXPECT_LT(since(start), 5.0) << what << " went on after the signal";
+    }
+}
+
+// The whole program in the window backend: closed in the middle of a page's
+// tune or wait, it ends with status 0.
+TEST_F(SdlBackendTest, TheProgramEndsWhenItsWindowIsClosed) {
+    SdlBackend b("fourview test");
+    setBackend(&b);
+    std::thread closer([] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        SDL_Event e{};
+        e.type = SDL_QUIT;
+        SDL_PushEvent(&e);
+    });
+    int status = -1;
+    try {
+        programma();
+    } catch (const ProgramEnd& e) {
+        status = e.status;
+    }
+    closer.join();
+    setBackend(nullptr);
+    EXPECT_EQ(status, 0);
 }
 
 TEST_F(SdlBackendTest, ShowsTheScreenThroughItsPalette) {
