@@ -1,4 +1,5 @@
 #include <array>
+#include <functional>
 #include <string>
 
 #include "console/console.h"
@@ -47,6 +48,22 @@ std::string melodiewaarde() { return uittabel(melodietekst, voorkeur.kenmelodie)
 std::string kleurwaardenaam() { return uittabel(kleurnaam, voorkeur.schermkleur); }
 std::string beeldenwaarde() { return formatUsing("#### x ####.##\xF8", {voorkeur.aantalbeelden, voorkeur.stap}); }
 std::string scanbeurtenwaarde() { return formatUsing("#### ", {voorkeur.scanbeurten}); }
+
+// Both pages list their items, 1 up, on the one selection loop: item i at
+// row i + 3, column 15, the repeat filter on, starting on item 1.
+template <size_t N>
+void paginakeuze(const std::array<const char*, N>& teksten, std::function<bool(Keuzetoets, float)> actie) {
+    Keuzelijst lijst;
+    lijst.eerste = 1;
+    lijst.laatste = float(N - 1);
+    for (size_t i = 1; i < N; ++i) lijst.teksten.emplace_back(teksten[i]);
+    lijst.rijplus = 3;
+    lijst.kolom = 15;
+    lijst.herhaalfilter = true;
+    lijst.start = 1;
+    lijst.actie = std::move(actie);
+    keuzelus(lijst);
+}
 
 struct Editor {
     int rij, kolom;
@@ -124,15 +141,7 @@ void voorkeuren() {
     }
     melodie(paginamelodie);
 
-    Keuzelijst lijst;
-    lijst.eerste = 1;
-    lijst.laatste = 7;
-    for (int i = 1; i <= 7; ++i) lijst.teksten.emplace_back(optietekst[size_t(i)]);
-    lijst.rijplus = 3;
-    lijst.kolom = 15;
-    lijst.herhaalfilter = true;
-    lijst.start = 1;
-    lijst.actie = [](Keuzetoets toets, float h) {
+    paginakeuze(optietekst, [](Keuzetoets toets, float h) {
         if (toets == Keuzetoets::enter) return true;
         const int i = rondaf(h);
         if (i < 1 || i > 7) return false;
@@ -142,8 +151,7 @@ void voorkeuren() {
         // Page 2 returns straight to the main menu, not to this page.
         voorkeurenvervolg();
         return true;
-    };
-    keuzelus(lijst);
+    });
 }
 
 void voorkeurenvervolg() {
@@ -170,15 +178,7 @@ void voorkeurenvervolg() {
     print(scanbeurtenwaarde());
     melodie(paginamelodie);
 
-    Keuzelijst lijst;
-    lijst.eerste = 1;
-    lijst.laatste = 5;
-    for (int i = 1; i <= 5; ++i) lijst.teksten.emplace_back(vervolgtekst[size_t(i)]);
-    lijst.rijplus = 3;
-    lijst.kolom = 15;
-    lijst.herhaalfilter = true;
-    lijst.start = 1;
-    lijst.actie = [](Keuzetoets toets, float h) {
+    paginakeuze(vervolgtekst, [](Keuzetoets toets, float h) {
         if (toets == Keuzetoets::enter) return true;
         switch (rondaf(h)) {
         case 1: kiesmelodie(); break;
@@ -189,8 +189,7 @@ void voorkeurenvervolg() {
         default: break;
         }
         return false;
-    };
-    keuzelus(lijst);
+    });
 }
 
 void kiesmelodie() {
