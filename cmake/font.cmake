@@ -18,3 +18,10 @@ add_custom_command(
   DEPENDS fontgen ${FOURVIEW_FONT}
   COMMENT "Embedding the console font"
   VERBATIM)
+
+# One owner for the generated source: the two program libraries take its
+# object, so the embedding runs once however many libraries use the font.
+# (Listed as a source of both, the Makefile generator would run it twice at
+# once, one run reading font.psf while the other rewrites it.)
+add_library(fourview_font OBJECT ${FONT_SOURCE})
+target_include_directories(fourview_font PRIVATE ${CMAKE_SOURCE_DIR}/src)
