@@ -16,7 +16,7 @@ STORMS ?= 2000
 all: build
 
 deps:
-	@scripts/install-deps.sh
+	@FOURVIEW_BUILD=$(BUILD) scripts/install-deps.sh
 
 $(BUILD)/CMakeCache.txt: | deps
 	cmake -S . -B $(BUILD) $(CMAKE_FLAGS)

@@ -33,7 +33,15 @@ else
     echo "    apt-get install -y --no-install-recommends$missing" >&2
     exit 1
 fi
-echo "fourview: installing$missing"
+# One line says what and why; the package manager's progress goes to a log
+# that is shown only when the installation fails.
+log_dir=${FOURVIEW_BUILD:-build}
+mkdir -p "$log_dir"
+log="$(cd "$log_dir" && pwd)/install-deps.log"
+echo "fourview: installing the Debian packages it needs to build and test:$missing"
 export DEBIAN_FRONTEND=noninteractive
-$SUDO apt-get update -qq
-$SUDO apt-get install -y -qq --no-install-recommends$missing
+if ! { $SUDO apt-get update -qq && $SUDO apt-get install -y -qq --no-install-recommends$missing; } >"$log" 2>&1; then
+    echo "fourview: the installation failed; the package manager said (all of it in $log):" >&2
+    tail -n 20 "$log" >&2
+    exit 1
+fi
