@@ -40,7 +40,7 @@ mkdir -p "$log_dir"
 log="$(cd "$log_dir" && pwd)/install-deps.log"
 echo "fourview: installing the Debian packages it needs to build and test:$missing"
 export DEBIAN_FRONTEND=noninteractive
-if ! { $SUDO apt-get update -qq && $SUDO apt-get install -y -qq --no-install-recommends$missing; } >"$log" 2>&1; then
+if ! { $SUDO apt-get -o DPkg::Lock::Timeout=600 update -qq && $SUDO apt-get -o DPkg::Lock::Timeout=600 install -y -qq --no-install-recommends$missing; } >"$log" 2>&1; then
     echo "fourview: the installation failed; the package manager said (all of it in $log):" >&2
     tail -n 20 "$log" >&2
     exit 1
