@@ -1,5 +1,6 @@
 #include "render/projectieassen.h"
 
+#include <array>
 #include <cmath>
 #include <string>
 
@@ -32,17 +33,29 @@ struct As {
     const float& partnersin;
 };
 
+// How many cells the last print of each value field took, by row. A value
+// too wide for its format prints as "%" and the number, longer than the
+// format; the next, shorter print blanks what is left of it with spaces.
+std::array<int, 31> veldbreedte{};
+
+void toonveld(int rij, const std::string& waarde) {
+    print(waarde);
+    const int breedte = int(waarde.size());
+    if (breedte < veldbreedte[size_t(rij)]) print(std::string(size_t(veldbreedte[size_t(rij)] - breedte), ' '));
+    veldbreedte[size_t(rij)] = breedte;
+}
+
 void toonwaarden(int rij, const char* naam, float len, float arg, int kleur) {
     locate(rij, 1);
     setColor(7);
     print(std::string("Len ") + naam + " = ");
     setColor(kleur);
-    print(formatUsing("#.##", {len}));
+    toonveld(rij, formatUsing("#.##", {len}));
     locate(rij + 1, 1);
     setColor(7);
     print(std::string("Arg ") + naam + " = ");
     setColor(kleur);
-    print(formatUsing("#### \xF8", {arg}));
+    toonveld(rij + 1, formatUsing("#### \xF8", {arg}));
 }
 
 // Key repeats within 0.1 s of a redraw are dropped, and with them the change
@@ -97,6 +110,7 @@ void kiesprojectieassen() {
     Projectie& p = projectie;
     clearScreen();
     graphicsMode();
+    veldbreedte.fill(0);
     // The window of the null figure: half-height 2, 1.3 times as wide.
     const float breedte = 2 * 1.3f;
     setWindow(-breedte, -2, breedte, 2);

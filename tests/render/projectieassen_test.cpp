@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <string>
 
 #include "render/projectie.h"
@@ -173,4 +174,35 @@ TEST(Projectieassen, LongAxisOverflowsItsField) {
     projectie.lenx2 = 12.5f;
     EXPECT_THROW(kiesprojectieassen(), ScriptExhausted);
     EXPECT_EQ(tekst(4, 10, 1), "%");
+}
+
+TEST(Projectieassen, AShorterValueBlanksWhatAnOverflowLeft) {
+    auto herhaal = [](const char* toets, int keer) {
+        std::string s;
+        for (int i = 0; i < keer; ++i) s += std::string(toets) + " ";
+        return s;
+    };
+    struct Geval {
+        std::string toetsen;
+        int rij;
+        const char* overloop;  // the row while the value overflows its field
+        const char* daarna;    // after one key more
+    };
+    const Geval gevallen[] = {
+        // 0.80 + 184 * 0.05 is past 9.99; one "-" further it fits again.
+        {herhaal("+", 185) + "- ", 4, "Len x2 = %10.00", "Len x2 = 9.95"},
+        {herhaal("down", 106), 5, "Arg x2 = %-1005 \xF8", "Arg x2 = -995 \xF8"},
+    };
+    auto rijtekst = [](const char* t) { return std::string(t) + std::string(20 - std::strlen(t), ' '); };
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.overloop);
+        {
+            Proef p(g.toetsen);
+            EXPECT_THROW(kiesprojectieassen(), ScriptExhausted);
+            EXPECT_EQ(tekst(g.rij, 1, 20), rijtekst(g.overloop));
+        }
+        Proef p(g.toetsen + (g.rij == 4 ? " -" : " up"));
+        EXPECT_THROW(kiesprojectieassen(), ScriptExhausted);
+        EXPECT_EQ(tekst(g.rij, 1, 20), rijtekst(g.daarna));
+    }
 }
