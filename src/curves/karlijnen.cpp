@@ -77,12 +77,18 @@ void legendekleur(const Rij& rij, int i) {
         }
     }
 }
+
+const Rij* rijvanfiguur() {
+    for (const Rij& r : curvetabel)
+        if (toestand.figuurnr == float(r.figuurnr)) return &r;
+    return nullptr;
+}
 }  // namespace
 
+bool heeftkarlijnen() { return rijvanfiguur() != nullptr; }
+
 void karlijnen() {
-    const Rij* rij = nullptr;
-    for (const Rij& r : curvetabel)
-        if (toestand.figuurnr == float(r.figuurnr)) rij = &r;
+    const Rij* rij = rijvanfiguur();
     if (!rij) return;
 
     locate(2, 27);

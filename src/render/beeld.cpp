@@ -109,7 +109,9 @@ void beeld() {
     const bool karakteristiek = aan(optieKarakteristiek);
     if (karakteristiek) karlijnen();
     if constexpr (variant) {
-        if (karakteristiek) klokwacht(0.05f);
+        // The wait follows the curves that were drawn: the sinusoid and the
+        // quadsin have none, and so no wait.
+        if (karakteristiek && heeftkarlijnen()) klokwacht(0.05f);
     } else {
         pause(beeldpauze);
     }

@@ -28,18 +28,21 @@ public:
     }
 };
 
-// The circle with its defaults, computed and projected as the main loop does.
-void cirkel(Proef& p) {
-    toestand.figuurnr = 1;
-    toestand.figuurtitel = "CIRKEL/HYPERBOOL Y=1/X";
-    p.keys("enter enter enter enter");
-    vraagcirkel();
+// A figure with its defaults (every prompt answered with Enter), computed
+// and projected as the main loop does.
+void figuur(Proef& p, int nr, const char* titel, void (*vraag)(), const char* toetsen) {
+    toestand.figuurnr = float(nr);
+    toestand.figuurtitel = titel;
+    p.keys(toetsen);
+    vraag();
     netwerk.dimensioneer();
     projectie.u.dimensioneer(netwerk.mmax, netwerk.nmax);
     projectie.v.dimensioneer(netwerk.mmax, netwerk.nmax);
     berekenfiguur();
     kleurenschema();
 }
+
+void cirkel(Proef& p) { figuur(p, 1, "CIRKEL/HYPERBOOL Y=1/X", vraagcirkel, "enter enter enter enter"); }
 
 // A series of two frames, at 0 and 360 degrees.
 void eenbeeld() {
@@ -117,6 +120,24 @@ TEST(Variant, FrameWaitsDependOnScreenColourAndCurves) {
     // "grijs": 0.1 s after each fill as well.
     voorkeur.schermkleur = 2;
     EXPECT_NEAR(reeksduur(p), verversing + 2 * (0.1 + 0.05), 0.045);
+}
+
+TEST(Variant, NoWaitForCurvesAFigureDoesNotHave) {
+    struct Geval {
+        int nr;
+        const char* titel;
+        void (*vraag)();
+    };
+    const Geval gevallen[] = {{8, "SINUOID", vraagsinuoid}, {9, "QUADSIN", vraagquadsin}};
+    const double verversing = 2.0 / 60;
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.titel);
+        Proef p;
+        figuur(p, g.nr, g.titel, g.vraag, "enter enter enter");
+        eenbeeld();
+        voorkeur.optiekleur[optieKarakteristiek] = 11;
+        EXPECT_NEAR(reeksduur(p), verversing, 1e-9);
+    }
 }
 
 TEST(Variant, ScanPassWaitsPerLineStepAndAfterTheLastLineM) {
