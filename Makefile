@@ -3,6 +3,7 @@
 # make test  - the same set-up, builds everything and runs every test
 # make install PREFIX=/usr/local - builds, then installs the programs, their
 #              desktop entries, icons and man pages under PREFIX (DESTDIR too)
+# make package - builds, then packs build/fourview_VERSION_ARCH.deb for Debian and Ubuntu
 # make asan  - everything built with ASan and UBSan in build-asan, every test run under them
 # make storm - a longer key storm: STORMS seeds (2000) in both builds, from seed 201
 BUILD ?= build
@@ -11,7 +12,7 @@ CMAKE_FLAGS ?=
 PREFIX ?= /usr/local
 STORMS ?= 2000
 
-.PHONY: all deps configure build run run2 test asan storm install bench clean
+.PHONY: all deps configure build run run2 test asan storm install package bench clean
 
 all: build
 
@@ -46,6 +47,9 @@ storm: build
 
 install: build
 	cmake --install $(BUILD) --prefix $(PREFIX)
+
+package: build
+	cmake --build $(BUILD) --target package
 
 bench: build
 	./$(BUILD)/bench/fourview_bench

@@ -4,7 +4,8 @@
 set -eu
 
 PACKAGES="build-essential cmake pkg-config libsdl2-dev console-setup-linux libpng-dev \
-libgtest-dev libbenchmark-dev xvfb xauth xdotool imagemagick desktop-file-utils groff-base"
+libgtest-dev libbenchmark-dev xvfb xauth xdotool imagemagick desktop-file-utils groff-base \
+debootstrap lintian"
 
 if ! command -v dpkg-query >/dev/null 2>&1 || ! command -v apt-get >/dev/null 2>&1; then
     echo "fourview: not a Debian system; make sure these (or their like) are installed:" >&2

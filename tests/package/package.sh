@@ -1,0 +1,103 @@
+#!/bin/sh
+# The Debian package: packed from the build, checked with dpkg-deb and
+# lintian, then installed with apt-get into a clean Debian root, where the
+# installed programs must run.
+#   package.sh BUILD WORKDIR REPLAY
+# BUILD is the build folder (its CPackConfig.cmake), REPLAY the build's own
+# fourview-replay, whose picture the installed one must give. The clean root
+# is made with debootstrap once and kept as WORKDIR/root.tar; without root
+# rights or debootstrap, the package is unpacked with dpkg-deb instead and
+# the programs run on this machine's libraries (and the test says so).
+set -u
+build=$1 work=$2 replay=$3
+
+failed=0
+fail() {
+    echo "FAIL: $*" >&2
+    failed=1
+}
+
+rm -rf "$work/out" "$work/root" "$work/unpacked"
+mkdir -p "$work/out"
+cpack --config "$build/CPackConfig.cmake" -B "$work/out" >"$work/cpack.log" 2>&1 \
+    || { cat "$work/cpack.log" >&2; echo "FAIL: cpack" >&2; exit 1; }
+deb=$(ls "$work"/out/fourview_*.deb 2>/dev/null | head -n 1)
+[ -n "$deb" ] || { echo "FAIL: cpack made no fourview_*.deb" >&2; exit 1; }
+echo "package: $deb ($(wc -c <"$deb") bytes)"
+
+# What it holds and needs.
+contents=$(dpkg-deb --contents "$deb" | awk '{ print $6 }')
+for f in bin/fourview bin/fourview2 bin/fourview-replay bin/fourview2-replay \
+         share/applications/fourview.desktop share/applications/fourview2.desktop \
+         share/icons/hicolor/48x48/apps/fourview.png share/icons/hicolor/scalable/apps/fourview2.svg \
+         share/man/man1/fourview.1.gz share/man/man1/fourview2-replay.1.gz \
+         share/doc/fourview/copyright; do
+    echo "$contents" | grep -qx "./usr/$f" || fail "the package lacks /usr/$f"
+done
+depends=$(dpkg-deb --field "$deb" Depends)
+for lib in libsdl2 libpng; do
+    case "$depends" in *"$lib"*) ;; *) fail "Depends names no $lib: $depends" ;; esac
+done
+
+if command -v lintian >/dev/null 2>&1; then
+    lintian --no-tag-display-limit "$deb" >"$work/lintian.log" 2>&1
+    if grep -E '^[EW]: ' "$work/lintian.log" >&2; then fail "lintian finds errors or warnings"; fi
+else
+    echo "lintian is missing: the package's policy checks were skipped"
+fi
+
+# A short script: the first welcome page, then the main menu.
+printf 'enter enter enter enter\nshot menu\n' >"$work/script.txt"
+"$replay" "$work/script.txt" "$work/expected" >/dev/null 2>&1 || fail "the build's replay tool failed"
+
+codename=$(. /etc/os-release 2>/dev/null && echo "${VERSION_CODENAME:-}")
+if [ "$(id -u)" -eq 0 ] && command -v debootstrap >/dev/null 2>&1 && [ -n "$codename" ]; then
+    if [ ! -f "$work/root.tar" ]; then
+        mirror=${FOURVIEW_DEBIAN_MIRROR:-http://deb.debian.org/debian}
+        echo "making a clean $codename root from $mirror (once)"
+        debootstrap --variant=minbase "$codename" "$work/root" "$mirror" >"$work/debootstrap.log" 2>&1 \
+            || { tail -n 20 "$work/debootstrap.log" >&2; echo "FAIL: debootstrap" >&2; exit 1; }
+        # The host's package sources, so that the root finds what the host finds.
+        cp /etc/apt/sources.list "$work/root/etc/apt/" 2>/dev/null
+        cp -r /etc/apt/sources.list.d "$work/root/etc/apt/" 2>/dev/null
+        chroot "$work/root" apt-get clean
+        tar -C "$work/root" -cf "$work/root.tar.part" . && mv "$work/root.tar.part" "$work/root.tar"
+        rm -rf "$work/root"
+    fi
+    mkdir -p "$work/root"
+    tar -C "$work/root" -xf "$work/root.tar"
+    cp /etc/resolv.conf "$work/root/etc/resolv.conf" 2>/dev/null
+    cp "$deb" "$work/root/tmp/"
+    cp "$work/script.txt" "$work/root/tmp/script.txt"
+    if ! chroot "$work/root" sh -c 'apt-get update -qq && DEBIAN_FRONTEND=noninteractive apt-get install -y -qq /tmp/fourview_*.deb' >"$work/apt.log" 2>&1; then
+        tail -n 20 "$work/apt.log" >&2
+        fail "apt-get could not install the package into a clean root"
+    fi
+    run() { chroot "$work/root" "$@"; }
+    where="in a clean root"
+    script=/tmp/script.txt
+    out=/tmp/out
+    outside=$work/root/tmp/out
+else
+    echo "no clean root here (needs root rights and debootstrap): the package is unpacked and run on this machine"
+    dpkg-deb -x "$deb" "$work/unpacked"
+    run() { cmd=$1; shift; "$work/unpacked$cmd" "$@"; }
+    where="unpacked"
+    script=$work/script.txt
+    out=$work/unpacked/out
+    outside=$out
+fi
+
+version=$(run /usr/bin/fourview --version 2>&1) || fail "fourview --version failed $where: $version"
+case "$version" in *fourview*) ;; *) fail "fourview --version says '$version'" ;; esac
+run /usr/bin/fourview-replay "$script" "$out" >/dev/null 2>&1 \
+    || fail "the installed fourview-replay failed $where"
+for f in menu.txt menu.col menu.png; do
+    cmp -s "$outside/$f" "$work/expected/$f" || fail "the installed fourview-replay's $f differs from the build's"
+done
+[ -f "$work/root/usr/share/applications/fourview.desktop" ] || [ "$where" = unpacked ] \
+    || fail "the desktop entry is not installed $where"
+
+rm -rf "$work/root" "$work/unpacked"
+[ $failed -eq 0 ] && echo "the package installs and runs $where"
+exit $failed
