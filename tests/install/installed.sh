@@ -7,6 +7,7 @@
 #   installed.sh manpages PREFIX              groff renders the man pages without a warning
 #   installed.sh labels PREFIX PAGES WORKDIR  every text the programs show on the pages
 #                                             of the replay script PAGES is in their man page
+#   installed.sh help PREFIX README           the README shows what fourview --help prints
 # Exit status 77: the tool a check needs is missing.
 set -u
 
@@ -125,7 +126,7 @@ check_labels() {
         "$prefix/bin/$p-replay" "$pages" "$work/$p" || { fail "$p-replay ended with status $?"; continue; }
         manual=$(plain_text "$prefix/share/man/man1/$p.1")
         # The welcome pages' prose is not quoted, only their title and hint.
-        for shot in welkom:1,28 hoofdmenu figuurmenu rotatie voorkeuren vervolg scanmodi assen reeks:1 einde; do
+        for shot in welkom:1,28 hoofdmenu figuurmenu rotatie voorkeuren vervolg scanmodi assen reeks:1 einde dialoog:9,10,28; do
             name=${shot%%:*} rows=
             [ "$name" = "$shot" ] || rows=${shot#*:}
             screen=$work/$p/$name.txt
@@ -144,6 +145,19 @@ check_labels() {
     done
 }
 
+# The README quotes fourview --help after a line "$ fourview --help", up to
+# the end of its code block.
+check_help() {
+    prefix=$1 readme=$2
+    quoted=$(sed -n '/^\$ fourview --help$/,/^```/p' "$readme" | sed '1d;$d')
+    [ -n "$quoted" ] || { fail "$readme quotes no fourview --help"; return; }
+    printed=$("$prefix/bin/fourview" --help) || fail "fourview --help ended with status $?"
+    [ "$quoted" = "$printed" ] || {
+        fail "$readme does not quote fourview --help as it prints:"
+        printf '%s\n' "$printed" >&2
+    }
+}
+
 # An install for a package: everything under DESTDIR, and desktop entries
 # that name the programs where they will be, not where they were staged.
 check_staged() {
@@ -158,7 +172,7 @@ check_staged() {
 }
 
 usage() {
-    sed -n '2,9s/^# //p' "$0" >&2
+    sed -n '2,10s/^# //p' "$0" >&2
     exit 2
 }
 
@@ -175,6 +189,7 @@ case "$mode" in
     desktop) [ $# -eq 1 ] || usage; check_desktop "$1" ;;
     manpages) [ $# -eq 1 ] || usage; check_manpages "$1" ;;
     labels) [ $# -eq 3 ] || usage; check_labels "$@" ;;
+    help) [ $# -eq 2 ] || usage; check_help "$@" ;;
     *) usage ;;
 esac
 
