@@ -6,16 +6,32 @@ if(NOT EXISTS ${FOURVIEW_FONT})
 endif()
 find_program(GZIP_PROGRAM gzip REQUIRED)
 
-add_executable(fontgen tools/fontgen.cpp src/console/cp437.cpp)
-target_include_directories(fontgen PRIVATE ${CMAKE_SOURCE_DIR}/src)
+set(FONTGEN_SOURCES ${CMAKE_SOURCE_DIR}/tools/fontgen.cpp ${CMAKE_SOURCE_DIR}/src/console/cp437.cpp)
+if(EMSCRIPTEN)
+  # The tool runs at build time, so it is built for this machine, not for
+  # the browser: with the host's compiler, by the one command that owns it.
+  find_program(FOURVIEW_HOST_CXX NAMES c++ g++ clang++ REQUIRED)
+  set(FONTGEN ${CMAKE_BINARY_DIR}/host/fontgen)
+  add_custom_command(
+    OUTPUT ${FONTGEN}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/host
+    COMMAND ${FOURVIEW_HOST_CXX} -std=c++20 -O1 -I${CMAKE_SOURCE_DIR}/src ${FONTGEN_SOURCES} -o ${FONTGEN}
+    DEPENDS ${FONTGEN_SOURCES} ${CMAKE_SOURCE_DIR}/src/console/cp437.h
+    COMMENT "Building the font tool for this machine"
+    VERBATIM)
+else()
+  add_executable(fontgen ${FONTGEN_SOURCES})
+  target_include_directories(fontgen PRIVATE ${CMAKE_SOURCE_DIR}/src)
+  set(FONTGEN fontgen)
+endif()
 
 set(FONT_SOURCE ${CMAKE_BINARY_DIR}/generated/font_data.cpp)
 add_custom_command(
   OUTPUT ${FONT_SOURCE}
   COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/generated
   COMMAND sh -c "${GZIP_PROGRAM} -dc '${FOURVIEW_FONT}' > '${CMAKE_BINARY_DIR}/generated/font.psf'"
-  COMMAND fontgen ${CMAKE_BINARY_DIR}/generated/font.psf ${FONT_SOURCE}
-  DEPENDS fontgen ${FOURVIEW_FONT}
+  COMMAND ${FONTGEN} ${CMAKE_BINARY_DIR}/generated/font.psf ${FONT_SOURCE}
+  DEPENDS ${FONTGEN} ${FOURVIEW_FONT}
   COMMENT "Embedding the console font"
   VERBATIM)
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "console/console.h"
+#include "console/decimal.h"
 
 namespace {
 // A finite value as the decimal it prints as: the shortest digits that read
@@ -16,11 +17,8 @@ struct Decimal {
 };
 
 Decimal decimalOf(double v) {
-    char buf[64];
     const float f = float(v);
-    const std::to_chars_result r = double(f) == v ? std::to_chars(buf, buf + sizeof buf, f, std::chars_format::scientific)
-                                                  : std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific);
-    const std::string text(buf, r.ptr);  // "-d.ddde+XX"
+    const std::string text = double(f) == v ? shortestScientific(f) : shortestScientific(v);  // "-d.ddde+XX"
     Decimal d;
     size_t i = 0;
     if (text[i] == '-') {

@@ -2,8 +2,7 @@
 // point, an optional exponent, spaces around it.
 #include "console/number.h"
 
-#include <charconv>
-#include <system_error>
+#include "console/decimal.h"
 
 namespace {
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
@@ -62,12 +61,12 @@ std::optional<float> parseNumber(std::string_view text) {
     // Read as a float directly: rounding through a double first could land on
     // the neighbouring float.
     float value = 0;
-    const std::from_chars_result r = std::from_chars(t.data() + mantissa, t.data() + t.size(), value);
-    if (r.ec == std::errc::result_out_of_range) {
+    const FloatRead r = readFloat(t.substr(mantissa), value);
+    if (r == FloatRead::outOfRange) {
         // Too large is no number; too small is zero.
         if (magnitude + exponent > 0) return std::nullopt;
         value = 0;
-    } else if (r.ec != std::errc() || r.ptr != t.data() + t.size()) {
+    } else if (r != FloatRead::ok) {
         return std::nullopt;
     }
     return negative ? -value : value;

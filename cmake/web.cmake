@@ -1,0 +1,46 @@
+# The two pages, fourview.html and fourview2.html: the program built to
+# WebAssembly over the page backend, its script inlined into one HTML file
+# with the font, so that the page needs no other file and no network.
+# Neither SDL nor libpng: the page shows the screen itself and writes no
+# pictures, so the replay backend stays out too.
+file(GLOB_RECURSE WEB_PROGRAM_SOURCES CONFIGURE_DEPENDS
+  ${CMAKE_SOURCE_DIR}/src/shell/*.cpp
+  ${CMAKE_SOURCE_DIR}/src/figures/*.cpp
+  ${CMAKE_SOURCE_DIR}/src/render/*.cpp
+  ${CMAKE_SOURCE_DIR}/src/curves/*.cpp
+  ${CMAKE_SOURCE_DIR}/src/console/*.cpp)
+list(FILTER WEB_PROGRAM_SOURCES EXCLUDE REGEX "/src/console/backend/")
+file(GLOB WEB_BACKEND_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/console/backend/web/*.cpp)
+set(WEB_DIR ${CMAKE_SOURCE_DIR}/src/console/backend/web)
+
+# The backend ends the program by throwing, so exceptions stay on; the
+# program's waits are asynchronous calls into the page (ASYNCIFY).
+set(WEB_COMPILE_OPTIONS -fexceptions)
+set(WEB_LINK_OPTIONS
+  -fexceptions
+  -sASYNCIFY -sASYNCIFY_STACK_SIZE=65536
+  -sSINGLE_FILE -sENVIRONMENT=web -sFILESYSTEM=0
+  -sALLOW_MEMORY_GROWTH=1
+  --pre-js ${WEB_DIR}/page.js)
+
+foreach(build "fourview;0" "fourview2;1")
+  list(GET build 0 name)
+  list(GET build 1 variant)
+  add_executable(${name}-page ${CMAKE_SOURCE_DIR}/src/app/page.cpp
+    ${WEB_PROGRAM_SOURCES} ${WEB_BACKEND_SOURCES} $<TARGET_OBJECTS:fourview_font>)
+  target_include_directories(${name}-page PRIVATE ${CMAKE_SOURCE_DIR}/src)
+  target_compile_definitions(${name}-page PRIVATE FOURVIEW_VARIANT=${variant})
+  target_compile_options(${name}-page PRIVATE ${WEB_COMPILE_OPTIONS})
+  target_link_options(${name}-page PRIVATE ${WEB_LINK_OPTIONS})
+  set_target_properties(${name}-page PROPERTIES LINK_DEPENDS ${WEB_DIR}/page.js)
+
+  set(page ${CMAKE_BINARY_DIR}/web/${name}.html)
+  add_custom_command(
+    OUTPUT ${page}
+    COMMAND ${CMAKE_COMMAND} -DTEMPLATE=${WEB_DIR}/page.html.in -DSCRIPT=$<TARGET_FILE:${name}-page>
+            -DTITLE=${name} -DOUT=${page} -P ${CMAKE_SOURCE_DIR}/cmake/page.cmake
+    DEPENDS ${name}-page ${WEB_DIR}/page.html.in ${CMAKE_SOURCE_DIR}/cmake/page.cmake
+    COMMENT "Making the page ${name}.html"
+    VERBATIM)
+  add_custom_target(${name}-html ALL DEPENDS ${page})
+endforeach()

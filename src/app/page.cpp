@@ -1,0 +1,25 @@
+// fourview in a page: the program over the page backend. When it ends, in
+// whatever way, the last screen stays and the page says so.
+#include <cstdio>
+#include <exception>
+
+#include "console/backend/web/webbackend.h"
+#include "console/screen.h"
+#include "shell/hoofdlus.h"
+#include "shell/variant.h"
+
+int main() {
+    WebBackend page;
+    setBackend(&page);
+    try {
+        try {
+            programma();
+        } catch (const std::exception& e) {
+            std::fprintf(stderr, "%s: %s\n", variant ? "fourview2" : "fourview", e.what());
+        }
+        page.endProgram(screen);
+    } catch (const ProgramEnd&) {
+    }
+    setBackend(nullptr);
+    return 0;
+}
