@@ -125,12 +125,20 @@ var fourviewPage = (function () {
     const AudioContextClass = window.AudioContext || window.webkitAudioContext;
     let audio = null;
     let audioEnd = 0;  // audio time when the last scheduled tune ends
+    let resuming = false;  // the user's key asked a suspended context to start
     const level = 6000 / 32767, ramp = 0.002, lead = 0.01;
+    // Where the browser says whether the user has acted (Escape, for one,
+    // does not count), it is asked; elsewhere any key counts.
+    const activated = () => !navigator.userActivation || navigator.userActivation.isActive ||
+                            navigator.userActivation.hasBeenActive;
     function startSound() {
         if (!AudioContextClass) return;
         try {
             if (!audio) audio = new AudioContextClass();
-            if (audio.state === 'suspended') audio.resume().catch(() => {});
+            if (audio.state === 'suspended' && activated()) {
+                resuming = true;
+                audio.resume().catch(() => { resuming = false; });
+            }
         } catch (err) {
             audio = null;
         }
@@ -140,7 +148,10 @@ var fourviewPage = (function () {
     startSound();
 
     function play(notesPointer, count) {
-        if (!audio || audio.state !== 'running' || count === 0) return;
+        // A context that is starting plays what it is given as soon as it
+        // runs; one that may not start is given nothing, so that no tunes
+        // pile up to sound at once later.
+        if (!audio || !(audio.state === 'running' || (audio.state === 'suspended' && resuming)) || count === 0) return;
         const notes = [];
         for (let i = 0; i < count; ++i) {
             const f = HEAPF64[(notesPointer >> 3) + 3 * i];
