@@ -6,13 +6,22 @@
 # make package - builds, then packs build/fourview_VERSION_ARCH.deb for Debian and Ubuntu
 # make asan  - everything built with ASan and UBSan in build-asan, every test run under them
 # make storm - a longer key storm: STORMS seeds (2000) in both builds, from seed 201
+# make web   - the same set-up, then build-web/web/fourview.html and fourview2.html:
+#              each page is the whole program in one file, to open in a browser
 BUILD ?= build
+WEB_BUILD ?= build-web
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 CMAKE_FLAGS ?=
 PREFIX ?= /usr/local
 STORMS ?= 2000
 
-.PHONY: all deps configure build run run2 test asan storm install package bench clean
+# The main build tests the pages too; the sanitizer build does not, so the
+# browser tests run once.
+WEB_TESTS = -DFOURVIEW_WEB_TESTS=ON -DFOURVIEW_WEB_DIR=$(CURDIR)/$(WEB_BUILD)/web
+# Emscripten's JavaScript passes need Debian's node modules (acorn).
+EMSCRIPTEN_ENV = NODE_PATH=/usr/share/nodejs$${NODE_PATH:+:$$NODE_PATH}
+
+.PHONY: all deps configure build run run2 test asan storm install package bench web clean
 
 all: build
 
@@ -20,10 +29,10 @@ deps:
 	@FOURVIEW_BUILD=$(BUILD) scripts/install-deps.sh
 
 $(BUILD)/CMakeCache.txt: | deps
-	cmake -S . -B $(BUILD) $(CMAKE_FLAGS)
+	cmake -S . -B $(BUILD) $(WEB_TESTS) $(CMAKE_FLAGS)
 
 configure: deps
-	cmake -S . -B $(BUILD) $(CMAKE_FLAGS)
+	cmake -S . -B $(BUILD) $(WEB_TESTS) $(CMAKE_FLAGS)
 
 build: deps $(BUILD)/CMakeCache.txt
 	cmake --build $(BUILD) -j $(JOBS)
@@ -34,8 +43,17 @@ run: build
 run2: build
 	./$(BUILD)/fourview2
 
-test: build
+# The pages first: the browser tests need them and fail without them.
+test: web deps $(BUILD)/CMakeCache.txt
+	@grep -q '^FOURVIEW_WEB_TESTS:BOOL=ON' $(BUILD)/CMakeCache.txt || cmake -S . -B $(BUILD) $(WEB_TESTS) $(CMAKE_FLAGS)
+	cmake --build $(BUILD) -j $(JOBS)
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+
+$(WEB_BUILD)/CMakeCache.txt: | deps
+	$(EMSCRIPTEN_ENV) emcmake cmake -S . -B $(WEB_BUILD)
+
+web: deps $(WEB_BUILD)/CMakeCache.txt
+	$(EMSCRIPTEN_ENV) cmake --build $(WEB_BUILD) -j $(JOBS)
 
 asan: deps
 	cmake --preset asan $(CMAKE_FLAGS)
@@ -55,4 +73,4 @@ bench: build
 	./$(BUILD)/bench/fourview_bench
 
 clean:
-	rm -rf $(BUILD) build-asan
+	rm -rf $(BUILD) build-asan $(WEB_BUILD)

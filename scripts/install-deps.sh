@@ -5,7 +5,7 @@ set -eu
 
 PACKAGES="build-essential cmake pkg-config libsdl2-dev console-setup-linux libpng-dev \
 libgtest-dev libbenchmark-dev xvfb xauth xdotool imagemagick desktop-file-utils groff-base \
-debootstrap lintian"
+debootstrap lintian emscripten nodejs chromium"
 
 if ! command -v dpkg-query >/dev/null 2>&1 || ! command -v apt-get >/dev/null 2>&1; then
     echo "fourview: not a Debian system; make sure these (or their like) are installed:" >&2
@@ -19,6 +19,11 @@ for p in $PACKAGES; do
         missing="$missing $p"
     fi
 done
+# The browser tests' npm: Debian's own package, unless the installed node
+# brings one (a node from elsewhere usually does, and conflicts with it).
+if ! command -v npm >/dev/null 2>&1; then
+    missing="$missing npm"
+fi
 [ -z "$missing" ] && exit 0
 
 if [ "$(id -u)" -eq 0 ]; then
