@@ -126,8 +126,9 @@ async function pictures(browser) {
             const result = await sameAsReplay(page, tool, s.tokens, `${program}-${s.name}`);
             console.log(`${program} ${s.name}: ${result}`);
             if (s.name === 'first-screen') {
-                const ms = await page.evaluate(() => fourviewPage.firstWait);
-                console.log(`${program}: load to first screen ${ms.toFixed(0)} ms (page time to the first wait for a key)`);
+                const [shown, waits] = await page.evaluate(() => [fourviewPage.firstShown, fourviewPage.firstWait]);
+                console.log(`${program}: the first screen shown ${shown.toFixed(0)} ms after the page began, ` +
+                            `its wait for a key (after its tune) at ${waits.toFixed(0)} ms`);
             }
             if (s.frames) {
                 const work = await page.evaluate(() => fourviewPage.frameWork);

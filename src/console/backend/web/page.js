@@ -24,7 +24,9 @@ var fourviewPage = (function () {
     window.addEventListener('resize', fit);
     fit();
 
+    let firstShown = null;  // page time (ms since the page began) of the first screen shown
     function present(pixels, palette) {
+        if (firstShown === null) firstShown = performance.now();
         for (let c = 0; c < 16; ++c) {
             const p = palette + 3 * c;
             colours[c] = 0xff000000 | (HEAPU8[p + 2] << 16) | (HEAPU8[p + 1] << 8) | HEAPU8[p];
@@ -213,6 +215,6 @@ var fourviewPage = (function () {
 
     return {
         present, takeKey, waitKey, sleep, nextFrame, yieldTask, clock, play, ended, frameDone,
-        frameWork, get firstWait() { return firstWait; },
+        frameWork, get firstWait() { return firstWait; }, get firstShown() { return firstShown; },
     };
 })();
