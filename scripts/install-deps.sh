@@ -3,7 +3,7 @@
 # Does nothing when they are all there.
 set -eu
 
-PACKAGES="build-essential cmake pkg-config libsdl2-dev console-setup-linux libpng-dev \
+PACKAGES="build-essential cmake pkg-config libsdl2-dev console-setup-linux libpng-dev libgif-dev \
 libgtest-dev libbenchmark-dev xvfb xauth xdotool imagemagick desktop-file-utils groff-base \
 debootstrap lintian emscripten nodejs chromium"
 

@@ -110,20 +110,23 @@ ScriptBackend::ScriptBackend(std::string_view script, std::string outdir, double
 
     std::string w;
     while (word(w)) {
+        // An argument that is missing is reported on the line of its token.
+        const int tokenLine = line;
+        auto failHere = [&](const std::string& what) { throw ScriptError{tokenLine, what}; };
         if (w == "gap" || w == "wait") {
             std::string arg;
             double s = 0;
-            if (!word(arg) || !parseSeconds(arg, s)) fail("'" + w + "' needs a number of seconds");
+            if (!word(arg) || !parseSeconds(arg, s)) failHere("'" + w + "' needs a number of seconds");
             if (w == "gap") gap = s;
             else extra += s;
             continue;
         }
-        if (w == "shot") {
+        if (w == "shot" || w == "movie") {
             std::string name;
-            if (!word(name) || !validShotName(name)) fail("'shot' needs a name of letters, digits, '_' and '-'");
+            if (!word(name) || !validShotName(name)) failHere("'" + w + "' needs a name of letters, digits, '_' and '-'");
             Item it;
-            it.isShot = true;
-            it.shotName = name;
+            it.kind = w == "shot" ? Item::Kind::shot : Item::Kind::movie;
+            it.name = name;
             items_.push_back(it);
             continue;
         }
@@ -159,36 +162,70 @@ ScriptBackend::ScriptBackend(std::string_view script, std::string outdir, double
         else if (token.size() == 1) addKey(token, timed, seconds);
         else fail("unknown key " + token);
     }
+    lastDelay_ = gap + extra;
+    startMovies();
 }
+
+ScriptBackend::~ScriptBackend() = default;
 
 size_t ScriptBackend::keysLeft() const {
     size_t n = 0;
     for (size_t j = next_; j < items_.size(); ++j)
-        if (!items_[j].isShot) ++n;
+        if (items_[j].kind == Item::Kind::key) ++n;
     return n;
 }
 
 Key ScriptBackend::take() {
     lastTaken_ = now_;
     ++keysTaken_;
-    return items_[next_++].key;
+    const Key k = items_[next_++].key;
+    if (movieClosing_) endMovie(now_);
+    startMovies();
+    return k;
+}
+
+// A film starts once every key before it has been taken.
+void ScriptBackend::startMovies() {
+    while (next_ < items_.size() && items_[next_].kind == Item::Kind::movie) {
+        const std::string name = items_[next_++].name;
+        endMovie(now_);
+        if (!outdir_.empty()) movie_ = std::make_unique<GifRecorder>(outdir_ + "/" + name + ".gif");
+    }
+}
+
+void ScriptBackend::endMovie(double seconds) {
+    if (!movie_) return;
+    std::unique_ptr<GifRecorder> m = std::move(movie_);
+    movieClosing_ = false;
+    m->finish(seconds);
+}
+
+// The screen is shown now; a film being recorded keeps it from here on.
+void ScriptBackend::showing(const Screen& s) {
+    if (movie_ && !movieClosing_) movie_->frame(s, now_);
 }
 
 Key ScriptBackend::pollKey(const Screen&) {
     if (next_ >= items_.size()) return {};
     const Item& it = items_[next_];
-    if (it.isShot || !it.timed || now_ < lastTaken_ + it.delay) return {};
+    if (it.kind != Item::Kind::key || !it.timed || now_ < lastTaken_ + it.delay) return {};
     return take();
 }
 
 void ScriptBackend::takeShots(const Screen& s) {
-    while (next_ < items_.size() && items_[next_].isShot) shot(s, items_[next_++].shotName);
+    while (next_ < items_.size() && items_[next_].kind == Item::Kind::shot) {
+        shot(s, items_[next_++].name);
+        startMovies();
+    }
 }
 
 Key ScriptBackend::waitKey(const Screen& s) {
     takeShots(s);
+    showing(s);
     if (next_ >= items_.size()) {
         shot(s, "final");
+        // The last picture lasts as long as the wait for one more key would.
+        endMovie(now_ + lastDelay_);
         throw ScriptExhausted{};
     }
     const double available = lastTaken_ + items_[next_].delay;
@@ -196,16 +233,19 @@ Key ScriptBackend::waitKey(const Screen& s) {
     return take();
 }
 
-void ScriptBackend::sleep(const Screen&, double seconds) {
+void ScriptBackend::sleep(const Screen& s, double seconds) {
+    showing(s);
     if (seconds > 0) now_ += seconds;
 }
 
-void ScriptBackend::frameEnd(const Screen&) {
+void ScriptBackend::frameEnd(const Screen& s) {
+    showing(s);
     ++frames_;
     now_ += 1.0 / 60.0;
 }
 
-void ScriptBackend::play(const Screen&, std::string_view tune, const std::vector<Note>& notes) {
+void ScriptBackend::play(const Screen& s, std::string_view tune, const std::vector<Note>& notes) {
+    showing(s);
     tunes_.push_back({std::fmod(now_, 86400.0), std::string(tune)});
     if (!outdir_.empty()) {
         std::ofstream log(outdir_ + "/tunes.log", std::ios::app);
@@ -220,10 +260,15 @@ double ScriptBackend::clock() { return std::fmod(now_, 86400.0); }
 
 void ScriptBackend::endProgram(const Screen& s) {
     shot(s, "final");
+    endMovie(now_ + lastDelay_);
     throw ProgramEnd{0};
 }
 
 void ScriptBackend::shot(const Screen& s, const std::string& name) {
+    if (movie_ && !movieClosing_) {
+        movie_->frame(s, now_);
+        movieClosing_ = true;
+    }
     shots_.push_back(name);
     if (outdir_.empty()) return;
     const std::string base = outdir_ + "/" + name;

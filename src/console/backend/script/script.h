@@ -1,10 +1,13 @@
 #pragma once
 // The headless backend: keys from a script, a virtual clock, pictures to files.
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "console/backend/backend.h"
+#include "console/backend/picture/gif.h"
+#include "console/backend/picture/png.h"
 
 // A script that cannot be read: its line and what is wrong.
 struct ScriptError {
@@ -25,6 +28,7 @@ public:
     // Parses the script (throws ScriptError). With an empty outdir no files
     // are written; shots are still counted.
     explicit ScriptBackend(std::string_view script, std::string outdir = {}, double clockStart = 36000.0);
+    ~ScriptBackend() override;
 
     Key pollKey(const Screen& s) override;
     Key waitKey(const Screen& s) override;
@@ -42,13 +46,15 @@ public:
     size_t keysLeft() const;
     const std::vector<std::string>& shotsTaken() const { return shots_; }
 
-    // Writes NAME.png, NAME.txt and NAME.col of the screen into outdir.
+    // Writes NAME.png, NAME.txt and NAME.col of the screen into outdir. Its
+    // picture ends a film that is being recorded.
     void shot(const Screen& s, const std::string& name);
 
 private:
     struct Item {
-        bool isShot = false;
-        std::string shotName;
+        enum class Kind { key, shot, movie };
+        Kind kind = Kind::key;
+        std::string name;  // of a shot or a film
         Key key;
         bool timed = false;
         double delay = 0;  // seconds after the previous key was taken
@@ -62,8 +68,16 @@ private:
     int frames_ = 0;
     std::vector<Played> tunes_;
     std::vector<std::string> shots_;
+    // The film being recorded. Once a shot has given its last picture it
+    // is closing: that picture lasts until the next key is taken.
+    std::unique_ptr<GifRecorder> movie_;
+    bool movieClosing_ = false;
+    double lastDelay_ = 0;  // gap and wait after the last key: when one more key would come
 
     void takeShots(const Screen& s);
+    void startMovies();
+    void endMovie(double seconds);
+    void showing(const Screen& s);
     Key take();
 };
 
@@ -71,5 +85,4 @@ private:
 // the cells as hex digits ('.' where a cell shows a space).
 std::string screenText(const Screen& s);
 std::string screenColours(const Screen& s);
-// Writes the screen as a 640x480 RGB PNG with its palette; false on failure.
-bool writePng(const std::string& path, const Screen& s);
+

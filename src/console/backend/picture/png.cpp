@@ -3,16 +3,20 @@
 #include <cstdio>
 #include <vector>
 
-#include "console/backend/script/script.h"
+#include "console/backend/picture/png.h"
 
 bool writePng(const std::string& path, const Screen& s) {
     std::FILE* f = std::fopen(path.c_str(), "wb");
     if (!f) return false;
+    const bool written = writePng(f, s);
+    return std::fclose(f) == 0 && written;
+}
+
+bool writePng(std::FILE* f, const Screen& s) {
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
     png_infop info = png ? png_create_info_struct(png) : nullptr;
     if (!png || !info || setjmp(png_jmpbuf(png))) {
         png_destroy_write_struct(&png, &info);
-        std::fclose(f);
         return false;
     }
     png_init_io(png, f);
@@ -31,5 +35,5 @@ bool writePng(const std::string& path, const Screen& s) {
     }
     png_write_end(png, nullptr);
     png_destroy_write_struct(&png, &info);
-    return std::fclose(f) == 0;
+    return std::fflush(f) == 0 && !std::ferror(f);
 }

@@ -1,0 +1,184 @@
+#include "console/backend/picture/gif.h"
+
+#include <gif_lib.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cmath>
+#include <cstring>
+#include <fcntl.h>
+#include <stdexcept>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+// A GIF delay is a 16-bit count of hundredths.
+constexpr long longestDelay = 65535;
+
+GifFileType* file(void* p) { return static_cast<GifFileType*>(p); }
+
+std::vector<GifColorType> colours(const std::array<Rgb, 16>& palette) {
+    std::vector<GifColorType> c(palette.size());
+    for (size_t i = 0; i < palette.size(); ++i) c[i] = {palette[i].r, palette[i].g, palette[i].b};
+    return c;
+}
+
+bool rowsDiffer(const Picture& a, const Picture& b, int y, bool samePalette) {
+    const size_t at = size_t(y) * screenWidth;
+    if (samePalette) return std::memcmp(&a.pixels[at], &b.pixels[at], screenWidth) != 0;
+    for (size_t i = at; i < at + screenWidth; ++i)
+        if (a.at(i) != b.at(i)) return true;
+    return false;
+}
+}  // namespace
+
+Area changedArea(const Picture& a, const Picture& b) {
+    const bool samePalette = a.palette == b.palette;
+    int top = 0, bottom = screenHeight - 1;
+    while (top < screenHeight && !rowsDiffer(a, b, top, samePalette)) ++top;
+    if (top == screenHeight) return {};
+    while (!rowsDiffer(a, b, bottom, samePalette)) --bottom;
+    int left = screenWidth, right = -1;
+    for (int y = top; y <= bottom; ++y) {
+        const size_t row = size_t(y) * screenWidth;
+        for (int x = 0; x < left; ++x)
+            if (a.at(row + size_t(x)) != b.at(row + size_t(x))) {
+                left = x;
+                break;
+            }
+        for (int x = screenWidth - 1; x > right; --x)
+            if (a.at(row + size_t(x)) != b.at(row + size_t(x))) {
+                right = x;
+                break;
+            }
+    }
+    return {left, top, right - left + 1, bottom - top + 1};
+}
+
+GifRecorder::GifRecorder(const std::string& path, bool exclusive) : path_(path) {
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | (exclusive ? O_EXCL : O_TRUNC), 0666);
+    if (fd < 0) throw std::runtime_error("cannot write " + path + ": " + std::strerror(errno));
+    int error = 0;
+    GifFileType* gif = EGifOpenFileHandle(fd, &error);
+    if (!gif) {
+        ::close(fd);
+        throw std::runtime_error("cannot write " + path + ": " + GifErrorString(error));
+    }
+    EGifSetGifVersion(gif, true);
+    gif_ = gif;
+}
+
+GifRecorder::~GifRecorder() {
+    if (!gif_) return;
+    try {
+        finish(pending_ ? pendingStart_ : start_);
+    } catch (const std::exception&) {
+        // A destructor cannot report; finish() is where failures are seen.
+    }
+}
+
+void GifRecorder::check(int result, const char* what) {
+    if (result == GIF_OK) return;
+    failed_ = true;
+    throw std::runtime_error("cannot write " + path_ + " (" + what + "): " + GifErrorString(file(gif_)->Error));
+}
+
+void GifRecorder::frame(const Picture& p, double seconds) {
+    if (!gif_ || failed_) return;
+    if (!pending_) {
+        if (!written_) start_ = seconds;
+        pending_ = std::make_unique<Picture>(p);
+        pendingStart_ = seconds;
+        return;
+    }
+    if (changedArea(*pending_, p).w == 0) return;  // looks the same: it lasts longer
+    writePending(seconds);
+    pending_ = std::make_unique<Picture>(p);
+    pendingStart_ = seconds;
+}
+
+void GifRecorder::finish(double seconds) {
+    if (!gif_) return;
+    std::string failure;
+    try {
+        if (!failed_) {
+            if (pending_) writePending(std::max(seconds, pendingStart_));
+            if (!written_) {
+                // Nothing was shown: the file still opens, one empty screen.
+                global_ = vgaPalette;
+                pending_ = std::make_unique<Picture>();
+                writePending(start_);
+            }
+        }
+    } catch (const std::runtime_error& e) {
+        failure = e.what();
+    }
+    int error = 0;
+    if (EGifCloseFile(file(gif_), &error) != GIF_OK && failure.empty())
+        failure = "cannot write " + path_ + ": " + GifErrorString(error);
+    gif_ = nullptr;
+    pending_.reset();
+    if (!failure.empty()) throw std::runtime_error(failure);
+}
+
+void GifRecorder::writePending(double end) {
+    // Delays are whole hundredths: each picture ends at its moment rounded
+    // from the start, so the rounding never adds up.
+    const long target = std::lround(std::max(0.0, end - start_) * 100.0);
+    long delay = std::max(0L, target - writtenCentiseconds_);
+
+    Area area{0, 0, screenWidth, screenHeight};
+    if (!written_) {
+        global_ = pending_->palette;
+        const std::vector<GifColorType> c = colours(global_);
+        ColorMapObject* map = GifMakeMapObject(int(c.size()), c.data());
+        const int result = map ? EGifPutScreenDesc(file(gif_), screenWidth, screenHeight, 8, 0, map) : GIF_ERROR;
+        GifFreeMapObject(map);
+        check(result, "screen");
+        // Loop for ever: the application extension browsers know.
+        static const char netscape[] = "NETSCAPE2.0";
+        static const unsigned char loop[3] = {1, 0, 0};
+        check(EGifPutExtensionLeader(file(gif_), APPLICATION_EXT_FUNC_CODE), "loop");
+        check(EGifPutExtensionBlock(file(gif_), 11, netscape), "loop");
+        check(EGifPutExtensionBlock(file(gif_), 3, loop), "loop");
+        check(EGifPutExtensionTrailer(file(gif_)), "loop");
+        written_ = std::make_unique<Picture>();
+    } else {
+        area = changedArea(*written_, *pending_);
+    }
+    *written_ = *pending_;
+    const bool local = written_->palette != global_;
+    writeImage(area, int(std::min(delay, longestDelay)), local);
+    // A picture longer than the longest delay goes on in pictures of one
+    // unchanged pixel.
+    for (delay -= std::min(delay, longestDelay); delay > 0; delay -= std::min(delay, longestDelay))
+        writeImage({0, 0, 1, 1}, int(std::min(delay, longestDelay)), local);
+    writtenCentiseconds_ = target;
+}
+
+void GifRecorder::writeImage(const Area& a, int delay, bool localPalette) {
+    GraphicsControlBlock gcb{};
+    gcb.DisposalMode = DISPOSE_DO_NOT;
+    gcb.UserInputFlag = false;
+    gcb.DelayTime = delay;
+    gcb.TransparentColor = NO_TRANSPARENT_COLOR;
+    GifByteType extension[4];
+    const size_t length = EGifGCBToExtension(&gcb, extension);
+    check(EGifPutExtension(file(gif_), GRAPHICS_EXT_FUNC_CODE, int(length), extension), "timing");
+
+    ColorMapObject* map = nullptr;
+    if (localPalette) {
+        const std::vector<GifColorType> c = colours(written_->palette);
+        map = GifMakeMapObject(int(c.size()), c.data());
+        if (!map) check(GIF_ERROR, "palette");
+    }
+    const int result = EGifPutImageDesc(file(gif_), a.x, a.y, a.w, a.h, false, map);
+    GifFreeMapObject(map);
+    check(result, "picture");
+    std::vector<GifPixelType> line(size_t(a.w));
+    for (int y = a.y; y < a.y + a.h; ++y) {
+        const uint8_t* from = &written_->pixels[size_t(y) * screenWidth + size_t(a.x)];
+        for (int x = 0; x < a.w; ++x) line[size_t(x)] = from[x] & 15;
+        check(EGifPutLine(file(gif_), line.data(), a.w), "picture");
+    }
+}

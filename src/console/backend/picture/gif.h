@@ -1,0 +1,68 @@
+#pragma once
+// An animated GIF of the screen, written picture by picture as the screen is
+// shown. Each picture lasts until the next one comes; a picture that looks
+// like the one before it only makes that one last longer. The file keeps
+// only the rectangle that changed from one picture to the next, carries a
+// changed palette (what colour 0 shows) as a colour table of that picture,
+// and loops for ever.
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "console/screen.h"
+
+// What the screen shows: its palette indices and the palette.
+struct Picture {
+    std::array<uint8_t, screenWidth * screenHeight> pixels{};
+    std::array<Rgb, 16> palette = vgaPalette;
+
+    static Picture of(const Screen& s) { return Picture{s.pixels, s.palette}; }
+    Rgb at(size_t i) const { return palette[pixels[i] & 15]; }
+};
+
+// The smallest rectangle holding every pixel whose colour, as shown,
+// differs between a and b; empty (w = 0) when they look the same.
+struct Area {
+    int x = 0, y = 0, w = 0, h = 0;
+    bool operator==(const Area&) const = default;
+};
+Area changedArea(const Picture& a, const Picture& b);
+
+class GifRecorder {
+public:
+    // Creates the file; with exclusive, fails where it exists. Throws
+    // std::runtime_error naming the path and the cause.
+    explicit GifRecorder(const std::string& path, bool exclusive = false);
+    // Finishes the file if finish() was not called; the last picture then
+    // lasts no time.
+    ~GifRecorder();
+    GifRecorder(const GifRecorder&) = delete;
+    GifRecorder& operator=(const GifRecorder&) = delete;
+
+    // The picture shown from the given moment on, in seconds on any clock
+    // that does not go back.
+    void frame(const Picture& p, double seconds);
+    void frame(const Screen& s, double seconds) { frame(Picture::of(s), seconds); }
+    // The recording ends at the given moment: the last picture lasts until
+    // then, and the file is closed. Throws std::runtime_error when the file
+    // could not be written.
+    void finish(double seconds);
+
+    const std::string& path() const { return path_; }
+    bool finished() const { return gif_ == nullptr; }
+
+private:
+    std::string path_;
+    void* gif_ = nullptr;  // GifFileType, kept out of this header
+    std::unique_ptr<Picture> pending_;  // shown, its length not known yet
+    std::unique_ptr<Picture> written_;  // what the file shows so far
+    std::array<Rgb, 16> global_{};
+    double start_ = 0, pendingStart_ = 0;
+    long writtenCentiseconds_ = 0;
+    bool failed_ = false;
+
+    void writePending(double end);
+    void writeImage(const Area& a, int delay, bool localPalette);
+    void check(int result, const char* what);
+};

@@ -1,0 +1,11 @@
+#pragma once
+// The screen as a 640x480 RGB PNG, with its palette as shown.
+#include <cstdio>
+#include <string>
+
+#include "console/screen.h"
+
+// Writes the screen to path; false on failure.
+bool writePng(const std::string& path, const Screen& s);
+// Writes the screen to an open file, which stays open; false on failure.
+bool writePng(std::FILE* f, const Screen& s);
