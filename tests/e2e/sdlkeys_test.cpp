@@ -50,11 +50,13 @@ TEST(SdlKeys, PressesGivePcKeyTexts) {
         {"a", SDL_SCANCODE_A, SDLK_a, KMOD_NONE, nothing},
         {"keypad plus", SDL_SCANCODE_KP_PLUS, SDLK_KP_PLUS, KMOD_NONE, nothing},
         {"space", SDL_SCANCODE_SPACE, SDLK_SPACE, KMOD_NONE, nothing},
-        {"F12", SDL_SCANCODE_F12, SDLK_F12, KMOD_NONE, nothing},
         // Full screen is the window's business, not a key for the program.
         {"Alt+Enter", SDL_SCANCODE_RETURN, SDLK_RETURN, KMOD_LALT, fullscreen},
         {"Alt+keypad Enter", SDL_SCANCODE_KP_ENTER, SDLK_KP_ENTER, KMOD_RALT, fullscreen},
         {"F11", SDL_SCANCODE_F11, SDLK_F11, KMOD_NONE, fullscreen},
+        // So are saving the screen and recording the window.
+        {"F12", SDL_SCANCODE_F12, SDLK_F12, KMOD_NONE, {KeyPress::Kind::savePicture, {}}},
+        {"Shift+F12", SDL_SCANCODE_F12, SDLK_F12, KMOD_RSHIFT, {KeyPress::Kind::toggleRecording, {}}},
     };
     for (const PressCase& c : cases) EXPECT_EQ(keyFromPress(c.scancode, c.sym, c.mod), c.want) << c.what;
 }

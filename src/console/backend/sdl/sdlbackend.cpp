@@ -85,9 +85,11 @@ SdlBackend::SdlBackend(const std::string& title) {
     SDL_EventState(SDL_MOUSEMOTION, SDL_IGNORE);
     SDL_StartTextInput();
     audio_ = std::make_unique<SdlAudio>();
+    saver_ = std::make_unique<ScreenSaver>(title);
 }
 
 SdlBackend::~SdlBackend() {
+    saver_.reset();
     audio_.reset();
     window_.reset();
     SDL_Quit();
@@ -104,9 +106,10 @@ void SdlBackend::show(const Screen& s) {
     window_->present(s);
     lastPresent_ = now();
     stale_ = false;
+    saver_->shown(s, lastPresent_);
 }
 
-void SdlBackend::handle(const SDL_Event& e) {
+void SdlBackend::handle(const SDL_Event& e, const Screen& s) {
     switch (e.type) {
         case SDL_QUIT: throw ProgramEnd{0};
         case SDL_WINDOWEVENT:
@@ -130,6 +133,10 @@ void SdlBackend::handle(const SDL_Event& e) {
                     window_->toggleFullscreen();
                     stale_ = true;
                 }
+            } else if (k.kind == KeyPress::Kind::savePicture) {
+                if (!e.key.repeat) saver_->savePicture(s);
+            } else if (k.kind == KeyPress::Kind::toggleRecording) {
+                if (!e.key.repeat) saver_->toggleRecording(s, now());
             } else if (k.kind == KeyPress::Kind::key && typeAhead_.size() < typeAheadKeys) {
                 typeAhead_.push_back(k.key);
             }
@@ -148,7 +155,7 @@ void SdlBackend::handle(const SDL_Event& e) {
 void SdlBackend::pump(const Screen& s) {
     checkStop();
     SDL_Event e;
-    while (SDL_PollEvent(&e)) handle(e);
+    while (SDL_PollEvent(&e)) handle(e, s);
     lastPump_ = now();
     if (stale_) show(s);
 }
@@ -160,7 +167,7 @@ void SdlBackend::waitUntil(const Screen& s, double deadline) {
         if (left <= 0) return;
         const int ms = int(std::clamp(std::ceil(left * 1000.0), 1.0, double(longestWaitMs)));
         SDL_Event e;
-        if (SDL_WaitEventTimeout(&e, ms)) handle(e);
+        if (SDL_WaitEventTimeout(&e, ms)) handle(e, s);
     }
 }
 
@@ -185,7 +192,7 @@ Key SdlBackend::waitKey(const Screen& s) {
             return k;
         }
         SDL_Event e;
-        if (SDL_WaitEventTimeout(&e, longestWaitMs)) handle(e);
+        if (SDL_WaitEventTimeout(&e, longestWaitMs)) handle(e, s);
     }
 }
 

@@ -6,6 +6,7 @@
 
 #include "console/backend/backend.h"
 #include "console/backend/sdl/sdlaudio.h"
+#include "console/backend/sdl/sdlpictures.h"
 #include "console/backend/sdl/sdlwindow.h"
 
 class SdlBackend : public Backend {
@@ -31,10 +32,12 @@ public:
     SdlWindow& window() { return *window_; }
     bool silent() const { return audio_->silent(); }
     size_t keysWaiting() const { return typeAhead_.size(); }
+    ScreenSaver& saver() { return *saver_; }
 
 private:
     std::unique_ptr<SdlWindow> window_;
     std::unique_ptr<SdlAudio> audio_;
+    std::unique_ptr<ScreenSaver> saver_;
     std::deque<Key> typeAhead_;
     double refresh_ = 1.0 / 60.0;  // seconds
     double lastPresent_ = -1e9;    // seconds on the performance counter
@@ -43,7 +46,7 @@ private:
 
     static double now();
     void show(const Screen& s);
-    void handle(const SDL_Event& e);
+    void handle(const SDL_Event& e, const Screen& s);
     void pump(const Screen& s);
     // Blocks in SDL until the deadline, handling events and keeping the
     // picture up.

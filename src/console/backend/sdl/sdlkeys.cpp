@@ -44,6 +44,9 @@ KeyPress keyFromPress(SDL_Scancode scancode, SDL_Keycode sym, Uint16 mod) {
             if (alt) return {KeyPress::Kind::toggleFullscreen, {}};
             return key(keyEnter);
         case SDLK_F11: return {KeyPress::Kind::toggleFullscreen, {}};
+        case SDLK_F12:
+            if (mod & KMOD_SHIFT) return {KeyPress::Kind::toggleRecording, {}};
+            return {KeyPress::Kind::savePicture, {}};
         case SDLK_ESCAPE: return key(keyEscape);
         case SDLK_BACKSPACE: return key(keyBackspace);
         case SDLK_TAB: return key(keyTab);

@@ -8,7 +8,9 @@
 
 // What one key press means to the program.
 struct KeyPress {
-    enum class Kind { nothing, key, toggleFullscreen };
+    // The window's own keys never reach the program: Alt+Enter and F11,
+    // F12 (save the screen), Shift+F12 (record the window).
+    enum class Kind { nothing, key, toggleFullscreen, savePicture, toggleRecording };
     Kind kind = Kind::nothing;
     Key key;  // for Kind::key
     bool operator==(const KeyPress&) const = default;

@@ -1,0 +1,70 @@
+#pragma once
+// Saving the window's screen: F12 writes it as a PNG, Shift+F12 starts and
+// stops a GIF of everything shown, both in the user's pictures folder. The
+// files are written by a thread of their own, from copies of the screen, so
+// that drawing never waits for them.
+#include <condition_variable>
+#include <ctime>
+#include <deque>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+
+#include "console/backend/picture/gif.h"
+#include "console/screen.h"
+
+// The user's pictures folder: what `xdg-user-dir PICTURES` names, else
+// ~/Pictures where it exists, else the home folder.
+std::string picturesFolder();
+
+// folder/prefix-YYYYMMDD-HHMMSS.extension for the local time, with -2, -3 ...
+// before the extension where such a file exists.
+std::string freeName(const std::string& folder, const std::string& prefix, std::time_t when,
+                     const std::string& extension);
+
+class ScreenSaver {
+public:
+    // Files are named after the program; each one saved, or not, is told
+    // in one line on stderr.
+    explicit ScreenSaver(std::string program);
+    // Ends a recording at once and writes what is still waiting.
+    ~ScreenSaver();
+    ScreenSaver(const ScreenSaver&) = delete;
+    ScreenSaver& operator=(const ScreenSaver&) = delete;
+
+    void savePicture(const Screen& s);
+    // Starts a recording with this screen, or ends it; seconds on a clock
+    // that does not go back.
+    void toggleRecording(const Screen& s, double seconds);
+    bool recording() const { return recording_; }
+    // The window shows this screen now: a frame while recording.
+    void shown(const Screen& s, double seconds);
+    // Blocks until every file asked for is written (for tests).
+    void flush();
+
+private:
+    struct Job {
+        enum class Kind { picture, start, frame, stop } kind;
+        std::unique_ptr<Picture> picture;
+        double seconds = 0;
+        std::time_t when = 0;
+    };
+    std::string program_;
+    bool recording_ = false;
+    double lastSeconds_ = 0;  // the latest moment given
+
+    std::mutex mutex_;
+    std::condition_variable wake_, done_;
+    std::deque<Job> jobs_;
+    size_t queuedFrames_ = 0;
+    bool busy_ = false, quit_ = false;
+    std::thread worker_;
+
+    // Owned by the worker.
+    std::unique_ptr<GifRecorder> gif_;
+
+    void push(Job job);
+    void work();
+    void run(Job& job);
+};

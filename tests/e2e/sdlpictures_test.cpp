@@ -1,0 +1,155 @@
+// F12 and Shift+F12 in the window backend, on SDL's dummy video driver: the
+// pictures folder, the files and their names, a folder that cannot be written.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "console/backend/sdl/sdlbackend.h"
+#include "support/filmproef.h"
+#include "support/gifread.h"
+
+namespace {
+namespace fs = std::filesystem;
+
+// Points HOME (and the search path) at a folder of the test's own.
+class Thuis : public ::testing::Test {
+protected:
+    fs::path home;
+    std::string oldHome, oldPath;
+
+    void SetUp() override {
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        home = fs::path(testing::TempDir()) /
+               ("fourview-thuis-" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
+        fs::remove_all(home);
+        fs::create_directories(home / "bin");
+        oldHome = std::getenv("HOME") ? std::getenv("HOME") : "";
+        oldPath = std::getenv("PATH") ? std::getenv("PATH") : "";
+        setenv("HOME", home.c_str(), 1);
+        // No xdg-user-dir unless a test puts one here.
+        setenv("PATH", (home / "bin").c_str(), 1);
+    }
+    void TearDown() override {
+        setenv("HOME", oldHome.c_str(), 1);
+        setenv("PATH", oldPath.c_str(), 1);
+    }
+    std::vector<fs::path> files(const fs::path& folder, const std::string& extension) {
+        std::vector<fs::path> found;
+        for (const auto& e : fs::directory_iterator(folder))
+            if (e.path().extension() == extension) found.push_back(e.path());
+        // In the order made: the plain name first, then -2, -3 ...
+        std::sort(found.begin(), found.end(), [](const fs::path& a, const fs::path& b) {
+            return a.string().size() != b.string().size() ? a.string().size() < b.string().size() : a < b;
+        });
+        return found;
+    }
+};
+
+void press(SDL_Keycode sym, Uint16 mod = KMOD_NONE) {
+    SDL_Event e{};
+    e.type = SDL_KEYDOWN;
+    e.key.state = SDL_PRESSED;
+    e.key.keysym.scancode = SDL_GetScancodeFromKey(sym);
+    e.key.keysym.sym = sym;
+    e.key.keysym.mod = mod;
+    SDL_PushEvent(&e);
+}
+
+Screen pattern(int c) {
+    Screen s;
+    for (int y = 0; y < screenHeight; ++y)
+        for (int x = 0; x < screenWidth; ++x) s.pixel(x, y) = uint8_t((x / 40 + y / 30 + c) % 16);
+    return s;
+}
+}  // namespace
+
+TEST_F(Thuis, PicturesFolderIsXdgsThenPicturesThenHome) {
+    EXPECT_EQ(picturesFolder(), home.string());
+    fs::create_directories(home / "Pictures");
+    EXPECT_EQ(picturesFolder(), (home / "Pictures").string());
+    // Unset, xdg-user-dir names the home folder: ~/Pictures still wins.
+    std::ofstream(home / "bin/xdg-user-dir") << "#!/bin/sh\necho \"$HOME\"\n";
+    fs::permissions(home / "bin/xdg-user-dir", fs::perms::owner_all);
+    EXPECT_EQ(picturesFolder(), (home / "Pictures").string());
+    fs::create_directories(home / "Afbeeldingen");
+    std::ofstream(home / "bin/xdg-user-dir") << "#!/bin/sh\n[ \"$1\" = PICTURES ] && echo \"$HOME/Afbeeldingen\"\n";
+    EXPECT_EQ(picturesFolder(), (home / "Afbeeldingen").string());
+}
+
+TEST_F(Thuis, NameTakenGetsASuffix) {
+    std::tm t{};
+    t.tm_year = 2024 - 1900;
+    t.tm_mon = 2;
+    t.tm_mday = 5;
+    t.tm_hour = 9;
+    t.tm_min = 7;
+    t.tm_sec = 3;
+    t.tm_isdst = -1;
+    const std::time_t when = std::mktime(&t);
+    const std::string folder = home.string();
+    EXPECT_EQ(freeName(folder, "fourview", when, ".png"), folder + "/fourview-20240305-090703.png");
+    std::ofstream(home / "fourview-20240305-090703.png") << "x";
+    std::ofstream(home / "fourview-20240305-090703-2.png") << "x";
+    EXPECT_EQ(freeName(folder, "fourview", when, ".png"), folder + "/fourview-20240305-090703-3.png");
+    EXPECT_EQ(freeName(folder, "fourview", when, ".gif"), folder + "/fourview-20240305-090703.gif");
+}
+
+TEST_F(Thuis, F12SavesTheScreenAndShiftF12RecordsTheWindowWithoutTheProgramSeeingThem) {
+    fs::create_directories(home / "Pictures");
+    SdlBackend b("fourview");
+    Screen s = pattern(0);
+    s.palette[0] = vgaPalette[8];  // what colour 0 shows, exactly
+    press(SDLK_F12);
+    press(SDLK_F12);  // in the same second: a second name
+    EXPECT_EQ(b.pollKey(s), "");
+    press(SDLK_F12, KMOD_LSHIFT);
+    EXPECT_EQ(b.pollKey(s), "");
+    b.sleep(s, 0.05);
+    s = pattern(3);
+    b.sleep(s, 0.05);
+    press(SDLK_F12, KMOD_LSHIFT);
+    b.sleep(s, 0.01);  // events are fetched while it waits
+    EXPECT_EQ(b.keysWaiting(), 0u);
+    b.saver().flush();
+
+    const auto pngs = files(home / "Pictures", ".png");
+    ASSERT_EQ(pngs.size(), 2u);
+    const std::string name = pngs[0].filename().string();
+    EXPECT_TRUE(name.size() == std::string("fourview-YYYYMMDD-HHMMSS.png").size() && name.rfind("fourview-", 0) == 0)
+        << name;
+    EXPECT_NE(pngs[0], pngs[1]);
+    Screen first = pattern(0);
+    first.palette[0] = vgaPalette[8];
+    EXPECT_TRUE(leesPng(pngs[0].string()) == shownColours(first));
+
+    const auto gifs = files(home / "Pictures", ".gif");
+    ASSERT_EQ(gifs.size(), 1u);
+    const GifFilm film = readGif(gifs[0].string());
+    ASSERT_EQ(film.error, "");
+    ASSERT_EQ(film.frames.size(), 2u);
+    EXPECT_TRUE(film.frames.front().rgb == shownColours(first));
+    EXPECT_TRUE(film.frames.back().rgb == shownColours(pattern(3)));
+    // Real time: the first picture was shown for the 0.05 s sleep.
+    EXPECT_GE(film.frames.front().delay, 5);
+    EXPECT_LT(film.frames.front().delay, 50);
+}
+
+TEST_F(Thuis, FolderThatCannotBeWrittenIsOneLineAndTheProgramGoesOn) {
+    setenv("HOME", (home / "weg").c_str(), 1);  // no such folder
+    SdlBackend b("fourview");
+    const Screen s = pattern(1);
+    testing::internal::CaptureStderr();
+    press(SDLK_F12);
+    press(SDLK_DOWN);
+    EXPECT_EQ(b.pollKey(s), keyDown);
+    b.saver().flush();
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(said.rfind("fourview: cannot save the screen in " + (home / "weg").string() + ": ", 0), 0u) << said;
+    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+}
