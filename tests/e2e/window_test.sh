@@ -2,10 +2,12 @@
 # The real fourview in an X server of its own: keys typed with xdotool, the
 # window's picture against fourview-replay's for the same keys, pixel for
 # pixel once the whole-number scale is undone. Then: no CPU is burnt while it
-# waits for a key, and Ctrl+C ends it with status 0.
-#   window_test.sh FOURVIEW FOURVIEW-REPLAY E2E_COMPARE
+# waits for a key, and Ctrl+C ends it with status 0. F12 saves that picture
+# into the pictures folder (of a home folder of the test's own), Shift+F12
+# twice records a GIF that ends with it.
+#   window_test.sh FOURVIEW FOURVIEW-REPLAY E2E_COMPARE PICTURECHECK
 set -u
-fourview=$1 replay=$2 compare=$3
+fourview=$1 replay=$2 compare=$3 picturecheck=$4
 
 for tool in Xvfb xdotool import; do
     if ! command -v "$tool" >/dev/null 2>&1; then
@@ -47,6 +49,8 @@ done
 DISPLAY=:$(head -n 1 "$work/display")
 export DISPLAY
 
+mkdir -p "$work/home/Pictures"
+HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" \
 SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$work/sound.raw" SDL_DISK_AUDIO_FILE="$work/sound.raw" "$fourview" >"$work/fourview.log" 2>&1 &
 program=$!
 window=$(timeout 30 xdotool search --sync --name '^fourview$' | head -n 1)
@@ -92,6 +96,41 @@ shoot "$work/window.png"
 "$compare" "$work/window.png" "$work/replay/final.png" >"$work/compare.log" ||
     fail "the window differs from fourview-replay's picture: $(cat "$work/compare.log")"
 cat "$work/compare.log"
+
+# Waits up to ten seconds for fourview to say something on stderr.
+said() {
+    n=0
+    until grep -q "$1" "$work/fourview.log"; do
+        n=$((n + 1))
+        [ $n -gt 100 ] && fail "fourview never said '$1': $(cat "$work/fourview.log")"
+        sleep 0.1
+    done
+}
+timeout 20 xdotool key F12 || fail "xdotool could not type F12"
+said "saved the screen as"
+saved=$(ls "$work/home/Pictures"/fourview-*.png 2>/dev/null | head -n 1)
+[ -n "$saved" ] || fail "F12 saved no PNG in the pictures folder: $(cat "$work/fourview.log")"
+"$compare" "$saved" "$work/replay/final.png" >"$work/compare.log" ||
+    fail "the PNG of F12 differs from fourview-replay's picture: $(cat "$work/compare.log")"
+echo "F12: $(basename "$saved")"
+
+timeout 20 xdotool key shift+F12 || fail "xdotool could not type Shift+F12"
+said "recording the window into"
+sleep 0.5
+timeout 20 xdotool key shift+F12 || fail "xdotool could not type Shift+F12"
+said "recorded the window as"
+film=$(ls "$work/home/Pictures"/fourview-*.gif 2>/dev/null | head -n 1)
+[ -n "$film" ] || fail "Shift+F12 recorded no GIF in the pictures folder"
+"$picturecheck" last "$film" "$work/film-last.png" || fail "the GIF of Shift+F12 cannot be read"
+"$compare" "$work/film-last.png" "$work/replay/final.png" >"$work/compare.log" ||
+    fail "the GIF's last picture differs from fourview-replay's: $(cat "$work/compare.log")"
+echo "Shift+F12: $(basename "$film")"
+
+# The program never saw those keys: the menu stands where it stood.
+settle
+shoot "$work/window.png"
+"$compare" "$work/window.png" "$work/replay/final.png" >/dev/null ||
+    fail "F12 or Shift+F12 reached the program"
 
 # Waiting for a key costs nothing: under 1 % of a core, all threads counted,
 # the audio thread's included. The scheduler's count in nanoseconds where the
