@@ -26,6 +26,8 @@ void help() {
         "  Escape               cut a rotation series short\n"
         "  + and -              length of an oblique axis in the axes editor\n"
         "  Alt+Enter, F11       full screen on and off\n"
+        "  F12                  save the screen as a PNG in the pictures folder\n"
+        "  Shift+F12            start or stop recording the window as a GIF there\n"
         "Closing the window or Ctrl+C ends the program.\n",
         programName());
 }
