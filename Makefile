@@ -5,6 +5,7 @@
 #              desktop entries, icons and man pages under PREFIX (DESTDIR too)
 # make package - builds, then packs build/fourview_VERSION_ARCH.deb for Debian and Ubuntu
 # make asan  - everything built with ASan and UBSan in build-asan, every test run under them
+# make pictures - the README's pictures in docs/pictures, made again from their scripts
 # make storm - a longer key storm: STORMS seeds (2000) in both builds, from seed 201
 # make web   - the same set-up, then build-web/web/fourview.html and fourview2.html:
 #              each page is the whole program in one file, to open in a browser
@@ -21,7 +22,7 @@ WEB_TESTS = -DFOURVIEW_WEB_TESTS=ON -DFOURVIEW_WEB_DIR=$(CURDIR)/$(WEB_BUILD)/we
 # Emscripten's JavaScript passes need Debian's node modules (acorn).
 EMSCRIPTEN_ENV = NODE_PATH=/usr/share/nodejs$${NODE_PATH:+:$$NODE_PATH}
 
-.PHONY: all deps configure build run run2 test asan storm install package bench web clean
+.PHONY: all deps configure build run run2 test asan storm install package bench web clean pictures
 
 all: build
 
@@ -59,6 +60,9 @@ asan: deps
 	cmake --preset asan $(CMAKE_FLAGS)
 	cmake --build --preset asan -j $(JOBS)
 	ctest --preset asan -j $(JOBS)
+
+pictures: build
+	scripts/pictures.sh $(BUILD)/fourview-replay docs/pictures
 
 storm: build
 	tests/storm/storm.sh $(BUILD) $(STORMS) $(JOBS)
