@@ -6,6 +6,8 @@
 #include <string_view>
 #include <initializer_list>
 #include <cfloat>
+#include <cstdint>
+#include <vector>
 
 #include "console/keys.h"
 #include "console/screen.h"
@@ -45,6 +47,26 @@ void lineTo(double x2, double y2, int c);  // from the last point
 void setPoint(double x, double y, int c);
 void paint(double x, double y, int c);     // fill up to a border of colour c
 void setBackground(int c);                 // what colour 0 shows, as colour c of the palette
+
+// --- many lines at once ---
+// Lines drawn away from the screen, from any thread: a layer keeps for each
+// pixel the colour of the last of its lines over it, in the logical window.
+// Laid onto the screen in the order of their lines, layers leave exactly the
+// pixels that drawing every line there in that order leaves.
+class LineLayer {
+public:
+    LineLayer();
+    void line(double x1, double y1, double x2, double y2, int c);  // as drawLine
+
+private:
+    friend void layOnScreen(std::vector<LineLayer>& layers);
+    static constexpr uint8_t empty = 0xFF;  // no line came here
+    std::vector<uint8_t> pixels_;
+    int top_ = screenHeight, bottom_ = -1;  // the rows touched
+};
+// Lays the layers onto the screen, first to last, and empties them.
+void layOnScreen(std::vector<LineLayer>& layers);
+void moveTo(double x, double y);  // the last point, as a line ending there leaves it
 
 // --- sound and end ---
 void playTune(std::string_view tune);      // music-macro notation; returns when it has sounded

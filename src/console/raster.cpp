@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "console/console.h"
+#include "console/parallel.h"
 
 namespace {
 struct PixelPoint {
@@ -33,6 +34,16 @@ bool onScreen(PixelPoint p, int& x, int& y) {
     x = nearest(p.x);
     y = nearest(p.y);
     return true;
+}
+
+// Where a line goes: the screen, or a layer, with the rows it has touched.
+struct Target {
+    uint8_t* pixels;
+    int top = screenHeight, bottom = -1;
+};
+
+void plot(Target& t, int x, int y, uint8_t c) {
+    if (x >= 0 && x < screenWidth && y >= 0 && y < screenHeight) t.pixels[size_t(y) * screenWidth + size_t(x)] = c;
 }
 
 void plot(int x, int y, uint8_t c) {
@@ -92,17 +103,30 @@ PixelPoint inside(PixelPoint p) {
     return {std::clamp(p.x, clipLow, clipHighX), std::clamp(p.y, clipLow, clipHighY)};
 }
 
-void rasterLine(PixelPoint a, PixelPoint b, uint8_t c) {
-    if (!finite(a) || !finite(b) || !clip(a, b) || !finite(a) || !finite(b)) return;
-    a = inside(a);
-    b = inside(b);
+// Well inside the clip box: a pixel's margin to every edge.
+bool wellInside(PixelPoint p) {
+    return p.x >= clipLow + 1 && p.x <= clipHighX - 1 && p.y >= clipLow + 1 && p.y <= clipHighY - 1;
+}
+
+void rasterLine(Target& t, PixelPoint a, PixelPoint b, uint8_t c) {
+    if (wellInside(a) && wellInside(b)) {
+        // No edge can cut such a line: the clip would give a unchanged and b
+        // as a + (b - a), in the same arithmetic, and keep both inside.
+        b = {a.x + (b.x - a.x), a.y + (b.y - a.y)};
+    } else {
+        if (!finite(a) || !finite(b) || !clip(a, b) || !finite(a) || !finite(b)) return;
+        a = inside(a);
+        b = inside(b);
+    }
     int x0 = nearest(a.x), y0 = nearest(a.y);
     const int x1 = nearest(b.x), y1 = nearest(b.y);
+    t.top = std::min({t.top, y0, y1});
+    t.bottom = std::max({t.bottom, y0, y1});
     const int dx = std::abs(x1 - x0), dy = -std::abs(y1 - y0);
     const int sx = x0 < x1 ? 1 : -1, sy = y0 < y1 ? 1 : -1;
     int err = dx + dy;
     for (;;) {
-        plot(x0, y0, c);
+        plot(t, x0, y0, c);
         if (x0 == x1 && y0 == y1) break;
         const int e2 = 2 * err;
         if (e2 >= dy) {
@@ -134,9 +158,56 @@ void setWindow(double x1, double y1, double x2, double y2) {
 }
 
 void drawLine(double x1, double y1, double x2, double y2, int c) {
-    rasterLine(toPixels(x1, y1), toPixels(x2, y2), uint8_t(c & 15));
+    Target t{screen.pixels.data()};
+    rasterLine(t, toPixels(x1, y1), toPixels(x2, y2), uint8_t(c & 15));
     screen.lastX = x2;
     screen.lastY = y2;
+}
+
+void moveTo(double x, double y) {
+    screen.lastX = x;
+    screen.lastY = y;
+}
+
+LineLayer::LineLayer() : pixels_(size_t(screenWidth) * screenHeight, empty) {}
+
+void LineLayer::line(double x1, double y1, double x2, double y2, int c) {
+    Target t{pixels_.data(), top_, bottom_};
+    rasterLine(t, toPixels(x1, y1), toPixels(x2, y2), uint8_t(c & 15));
+    top_ = t.top;
+    bottom_ = t.bottom;
+}
+
+void layOnScreen(std::vector<LineLayer>& layers) {
+    int top = screenHeight, bottom = -1;
+    for (const LineLayer& l : layers) {
+        top = std::min(top, l.top_);
+        bottom = std::max(bottom, l.bottom_);
+    }
+    if (top > bottom) return;
+    // Bands of rows at once: each band takes every layer in order, so the
+    // last line over a pixel decides it, and leaves the layer empty again.
+    const long long rows = bottom - top + 1;
+    const int bands = std::min<int>(piecesFor(rows * (long long)layers.size() * screenWidth / 8), int(rows));
+    runPieces(bands, [&](int band) {
+        const int from = top + int(rows * band / bands), to = top + int(rows * (band + 1) / bands);
+        for (LineLayer& l : layers) {
+            const int a = std::max(from, l.top_), b = std::min(to, l.bottom_ + 1);
+            for (int y = a; y < b; ++y) {
+                uint8_t* src = l.pixels_.data() + size_t(y) * screenWidth;
+                uint8_t* dst = screen.pixels.data() + size_t(y) * screenWidth;
+                for (int x = 0; x < screenWidth; ++x) {
+                    const uint8_t v = src[x];
+                    dst[x] = v == LineLayer::empty ? dst[x] : v;
+                    src[x] = LineLayer::empty;
+                }
+            }
+        }
+    });
+    for (LineLayer& l : layers) {
+        l.top_ = screenHeight;
+        l.bottom_ = -1;
+    }
 }
 
 void lineTo(double x2, double y2, int c) { drawLine(screen.lastX, screen.lastY, x2, y2, c); }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "console/parallel.h"
 #include "figures/dialoog.h"
 #include "figures/figuren.h"
 #include "figures/figuurlijsten.h"
@@ -29,15 +30,18 @@ void berekenexponentieel() {
     const float pi = toestand.pi;
     const int hn = lushoogste(std::min(netwerk.nmax, float(x1waarden.hoogste)), netwerk.x1.hoogsten());
     const int hm = lushoogste(netwerk.mmax, netwerk.x1.hoogstem());
-    for (int n = 0; n <= hn; ++n) {
-        for (int m = 0; m <= hm; ++m) {
-            // x2 runs from -pi to pi; Y is taken from the stored grid values.
-            netwerk.x1(m, n) = x1waarden.waarden[size_t(n)];
-            netwerk.x2(m, n) = -pi + float(m) * lijsten.x2stap;
-            netwerk.y1(m, n) = std::exp(netwerk.x1(m, n)) * std::cos(netwerk.x2(m, n));
-            netwerk.y2(m, n) = std::exp(netwerk.x1(m, n)) * std::sin(netwerk.x2(m, n));
+    // Each point depends on its own (m, n) only: rows m in parallel.
+    splitRows(hm + 1, hn + 1, [&](int van, int tot, int) {
+        for (int m = van; m < tot; ++m) {
+            for (int n = 0; n <= hn; ++n) {
+                // x2 runs from -pi to pi; Y is taken from the stored grid values.
+                netwerk.x1(m, n) = x1waarden.waarden[size_t(n)];
+                netwerk.x2(m, n) = -pi + float(m) * lijsten.x2stap;
+                netwerk.y1(m, n) = std::exp(netwerk.x1(m, n)) * std::cos(netwerk.x2(m, n));
+                netwerk.y2(m, n) = std::exp(netwerk.x1(m, n)) * std::sin(netwerk.x2(m, n));
+            }
         }
-    }
+    });
 }
 
 void vraagcosinus() {

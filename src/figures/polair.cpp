@@ -5,6 +5,7 @@
 #include <string_view>
 #include <utility>
 
+#include "console/parallel.h"
 #include "figures/dialoog.h"
 #include "figures/figuren.h"
 #include "figures/figuurlijsten.h"
@@ -50,17 +51,20 @@ template <class Beeld>
 void berekenpolair(const Lijst& strwaarden, Beeld beeld) {
     const int hm = lushoogste(netwerk.mmax, netwerk.x1.hoogstem());
     const int hn = lushoogste(std::min(netwerk.nmax, float(strwaarden.hoogste)), netwerk.x1.hoogsten());
-    for (int m = 0; m <= hm; ++m) {
-        for (int n = 0; n <= hn; ++n) {
-            const float str = strwaarden.waarden[size_t(n)];
-            const float hoek = float(m) * lijsten.hoekstap;
-            netwerk.x1(m, n) = str * std::cos(hoek);
-            netwerk.x2(m, n) = str * std::sin(hoek);
-            const std::pair<float, float> y = beeld(str, hoek);
-            netwerk.y1(m, n) = y.first;
-            netwerk.y2(m, n) = y.second;
+    // Each point depends on its own (m, n) only: rows m in parallel.
+    splitRows(hm + 1, hn + 1, [&](int van, int tot, int) {
+        for (int m = van; m < tot; ++m) {
+            for (int n = 0; n <= hn; ++n) {
+                const float str = strwaarden.waarden[size_t(n)];
+                const float hoek = float(m) * lijsten.hoekstap;
+                netwerk.x1(m, n) = str * std::cos(hoek);
+                netwerk.x2(m, n) = str * std::sin(hoek);
+                const std::pair<float, float> y = beeld(str, hoek);
+                netwerk.y1(m, n) = y.first;
+                netwerk.y2(m, n) = y.second;
+            }
         }
-    }
+    });
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // arg = 2pi * m / mmax, line n at r = rmax * n / nmax.
 #include <cmath>
 
+#include "console/parallel.h"
 #include "figures/dialoog.h"
 #include "figures/figuren.h"
 #include "figures/figuurlijsten.h"
@@ -25,15 +26,18 @@ void berekenrond(float rmax, Beeld beeld) {
     const float tweepi = 2 * toestand.pi;
     const int hn = lushoogste(netwerk.nmax, netwerk.x1.hoogsten());
     const int hm = lushoogste(netwerk.mmax, netwerk.x1.hoogstem());
-    for (int n = 0; n <= hn; ++n) {
-        for (int m = 0; m <= hm; ++m) {
-            const float r = rmax * float(n) / netwerk.nmax;
-            const float arg = tweepi * float(m) / netwerk.mmax;
-            netwerk.x1(m, n) = std::cos(arg) * r;
-            netwerk.x2(m, n) = std::sin(arg) * r;
-            beeld(r, arg, netwerk.y1(m, n), netwerk.y2(m, n));
+    // Each point depends on its own (m, n) only: rows m in parallel.
+    splitRows(hm + 1, hn + 1, [&](int van, int tot, int) {
+        for (int m = van; m < tot; ++m) {
+            for (int n = 0; n <= hn; ++n) {
+                const float r = rmax * float(n) / netwerk.nmax;
+                const float arg = tweepi * float(m) / netwerk.mmax;
+                netwerk.x1(m, n) = std::cos(arg) * r;
+                netwerk.x2(m, n) = std::sin(arg) * r;
+                beeld(r, arg, netwerk.y1(m, n), netwerk.y2(m, n));
+            }
         }
-    }
+    });
 }
 
 }  // namespace

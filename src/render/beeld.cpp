@@ -1,7 +1,11 @@
 #include "render/beeld.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "console/console.h"
 #include "console/getal.h"
+#include "console/parallel.h"
 #include "curves/karlijnen.h"
 #include "curves/scanlijnen.h"
 #include "render/pauzes.h"
@@ -127,6 +131,104 @@ void beeld() {
     }
 }
 
+namespace {
+// Escape seen while drawing: the message, and the cursor back after the title.
+void onderbreking() {
+    reeks.onderbreken = 1;
+    melding(">>> Even geduld...  ");
+    locate(titelrij, titelkolom);
+    signaaltoon();
+}
+
+// The parameter lines of rows 0 .. rijen-1 as one sequence of lines: row m
+// gives for every n the line to (m, n + 1) in lm and the line to (m + 1, n)
+// in ln, then, after the check for Escape, its last line from (m, nm) to
+// (m + 1, nm) in ln.
+struct Lijnenreeks {
+    const Raster &u, &v;
+    long long binnen;  // lines of a row before the check
+    int nm, lm, ln;
+
+    long long perrij() const { return binnen + 1; }
+
+    // Lines begin .. end-1 of the sequence, in order, to teken(x1, y1, x2, y2, c).
+    template <class Teken>
+    void teken(long long begin, long long end, Teken&& lijn) const {
+        int m = int(begin / perrij());
+        long long j = begin % perrij();
+        for (long long i = begin; i < end; ++i) {
+            if (j < binnen) {
+                const int n = int(j / 2);
+                if (j % 2 == 0) lijn(u(m, n), v(m, n), u(m, n + 1), v(m, n + 1), lm);
+                else lijn(u(m, n), v(m, n), u(m + 1, n), v(m + 1, n), ln);
+                ++j;
+            } else {
+                lijn(u(m, nm), v(m, nm), u(m + 1, nm), v(m + 1, nm), ln);
+                j = 0;
+                ++m;
+            }
+        }
+    }
+};
+
+// One layer for each thread, kept from frame to frame.
+std::vector<LineLayer>& lagen(int aantal) {
+    static std::vector<LineLayer> l;
+    if (int(l.size()) < aantal) l.resize(size_t(aantal));
+    return l;
+}
+
+// Lines begin .. end-1 drawn by as many threads as they are worth, each its
+// consecutive share into its own layer, the layers then onto the screen.
+void tekenverdeeld(const Lijnenreeks& r, long long begin, long long end) {
+    const long long aantal = end - begin;
+    if (aantal <= 0) return;
+    const int delen = piecesFor(aantal);
+    if (delen <= 1) {
+        r.teken(begin, end, [](double x1, double y1, double x2, double y2, int c) { drawLine(x1, y1, x2, y2, c); });
+        return;
+    }
+    std::vector<LineLayer>& l = lagen(delen);
+    runPieces(delen, [&](int d) {
+        LineLayer& laag = l[size_t(d)];
+        r.teken(begin + aantal * d / delen, begin + aantal * (d + 1) / delen,
+                [&laag](double x1, double y1, double x2, double y2, int c) { laag.line(x1, y1, x2, y2, c); });
+    });
+    layOnScreen(l);
+}
+
+// The rows in parallel. The checks for Escape of a group of rows come before
+// its lines: whether and after which row the message appears is what the
+// checks made one by one between the rows would give, as they take the same
+// keys in the same order, and the lines after it are drawn over it.
+void parameterlijnenverdeeld(const Lijnenreeks& r, int rijen) {
+    // A group is about a quarter of a million lines per thread: the keys are
+    // looked at and the screen shown several times a second on any machine.
+    const long long groep = std::max<long long>(1, 250000LL * threadCount() / r.perrij());
+    for (int m = 0; m < rijen;) {
+        const int eind = int(std::min<long long>(rijen, m + groep));
+        int escape = -1;
+        for (int k = m; k < eind && reeks.onderbreken == 0; ++k) {
+            if (pollKey() == keyEscape) {
+                reeks.onderbreken = 1;
+                escape = k;
+            }
+        }
+        if (escape < 0) {
+            tekenverdeeld(r, m * r.perrij(), eind * r.perrij());
+        } else {
+            const long long na = escape * r.perrij() + r.binnen;  // just before row escape's last line
+            tekenverdeeld(r, m * r.perrij(), na);
+            onderbreking();
+            tekenverdeeld(r, na, eind * r.perrij());
+        }
+        m = eind;
+    }
+    // The last line drawn leaves the last point at its end.
+    moveTo(r.u(rijen, r.nm), r.v(rijen, r.nm));
+}
+}  // namespace
+
 void parameterlijnen() {
     const Netwerk& w = netwerk;
     const Raster &u = projectie.u, &v = projectie.v;
@@ -138,20 +240,23 @@ void parameterlijnen() {
     // The loop counters are reals compared with the counts, so a count typed
     // with a fraction stops at the largest index not above it, while the
     // count itself, as an index, is rounded.
-    for (float mr = 0; mr <= w.mmax - 1; mr += 1) {
-        const int m = int(mr);
-        for (float nr = 0; nr <= w.nmax - 1; nr += 1) {
-            const int n = int(nr);
-            drawLine(u(m, n), v(m, n), u(m, n + 1), v(m, n + 1), lm);
-            drawLine(u(m, n), v(m, n), u(m + 1, n), v(m + 1, n), ln);
+    int rijen = 0, kolommen = 0;
+    for (float mr = 0; mr <= w.mmax - 1; mr += 1) ++rijen;
+    for (float nr = 0; nr <= w.nmax - 1; nr += 1) ++kolommen;
+    const Lijnenreeks reeksvanlijnen{u, v, 2LL * kolommen, nm, lm, ln};
+    if (rijen > 0 && piecesFor((long long)rijen * reeksvanlijnen.perrij()) > 1) {
+        parameterlijnenverdeeld(reeksvanlijnen, rijen);
+    } else {
+        for (float mr = 0; mr <= w.mmax - 1; mr += 1) {
+            const int m = int(mr);
+            for (float nr = 0; nr <= w.nmax - 1; nr += 1) {
+                const int n = int(nr);
+                drawLine(u(m, n), v(m, n), u(m, n + 1), v(m, n + 1), lm);
+                drawLine(u(m, n), v(m, n), u(m + 1, n), v(m + 1, n), ln);
+            }
+            if (reeks.onderbreken == 0 && pollKey() == keyEscape) onderbreking();
+            drawLine(u(m, nm), v(m, nm), u(m + 1, nm), v(m + 1, nm), ln);
         }
-        if (reeks.onderbreken == 0 && pollKey() == keyEscape) {
-            reeks.onderbreken = 1;
-            melding(">>> Even geduld...  ");
-            locate(titelrij, titelkolom);
-            signaaltoon();
-        }
-        drawLine(u(m, nm), v(m, nm), u(m + 1, nm), v(m + 1, nm), ln);
     }
     // The figures whose last m line closes onto the first (circle, double
     // hyperbola, parabola) leave it out.

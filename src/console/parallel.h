@@ -1,0 +1,59 @@
+#pragma once
+// Work shared over threads: a range cut into consecutive pieces, one thread
+// each, the calling thread taking the first, and a wait for all of them.
+// FOURVIEW_THREADS=N in the environment chooses how many threads (default:
+// every core). A build without threads (the browser, or FOURVIEW_PARALLEL
+// off) runs every piece in turn on the calling thread.
+#include <algorithm>
+#include <functional>
+
+// Threads the work may use, 1 and up.
+int threadCount();
+// Overrides the environment's choice (tests, benchmarks); 0 restores it.
+void setThreadCount(int n);
+
+// Below this many items a piece of work is not worth a thread of its own.
+// Tests lower it to send small networks down the parallel paths.
+long long pieceMinimum();
+void setPieceMinimum(long long n);  // 0 restores the default
+
+// Runs piece(i) for i = 0 .. pieces-1, each on a thread of its own, and
+// returns when all are done. Pieces must not throw.
+void runPieces(int pieces, const std::function<void(int)>& piece);
+
+// How many pieces count items make: at most threadCount(), and never one
+// of fewer than pieceMinimum() items (1 when not worth splitting).
+int piecesFor(long long count);
+
+// Cuts [0, count) into piecesFor(count) consecutive ranges of nearly equal
+// size and runs part(begin, end, piece) on each at once.
+template <class Part>
+void splitRange(long long count, Part part) {
+    const int pieces = piecesFor(count);
+    if (pieces <= 1) {
+        part(0LL, count, 0);
+        return;
+    }
+    runPieces(pieces, [&](int i) {
+        part(count * i / pieces, count * (i + 1) / pieces, i);
+    });
+}
+
+// The same for the rows 0 .. rows-1 of a grid of perRow items a row, in
+// whole rows: part(firstRow, endRow, piece).
+inline int piecesForRows(int rows, long long perRow) {
+    if (rows <= 0 || perRow <= 0) return 1;
+    return std::min(piecesFor(rows * perRow), rows);
+}
+
+template <class Part>
+void splitRows(int rows, long long perRow, Part part) {
+    const int pieces = piecesForRows(rows, perRow);
+    if (pieces <= 1) {
+        part(0, std::max(rows, 0), 0);
+        return;
+    }
+    runPieces(pieces, [&](int i) {
+        part(int((long long)rows * i / pieces), int((long long)rows * (i + 1) / pieces), i);
+    });
+}
