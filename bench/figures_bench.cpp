@@ -53,6 +53,7 @@ BENCHMARK(Netwerkberekening)->DenseRange(1, 10);
 // The densest network a dialog allows: the sinusoid with 2000 by 2000 lines,
 // the four grids and the two projected ones dimensioned as the main loop does.
 void Netwerkberekening_sinuoid2000(benchmark::State& state) {
+    const standaard::Draden draden(state, 0);
     standaard::kies(8, "\"2000\" enter \"2000\" enter enter");
     for (auto _ : state) {
         standaard::bereken();
@@ -60,7 +61,21 @@ void Netwerkberekening_sinuoid2000(benchmark::State& state) {
     }
     state.SetItemsProcessed(state.iterations() * standaard::punten());
 }
-BENCHMARK(Netwerkberekening_sinuoid2000)->Unit(benchmark::kMillisecond);
+// The last argument is the thread count: 1 the serial path, 0 every core.
+BENCHMARK(Netwerkberekening_sinuoid2000)->Arg(1)->Arg(0)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+// The computation alone, without dimensioning the grids.
+void Berekening_sinuoid2000(benchmark::State& state) {
+    const standaard::Draden draden(state, 0);
+    standaard::kies(8, "\"2000\" enter \"2000\" enter enter");
+    standaard::bereken();
+    for (auto _ : state) {
+        berekenfiguur();
+        benchmark::DoNotOptimize(netwerk.y1(2000, 2000));
+    }
+    state.SetItemsProcessed(state.iterations() * standaard::punten());
+}
+BENCHMARK(Berekening_sinuoid2000)->Arg(1)->Arg(0)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 // The longest walks: lists that fill all 51 entries.
 void VolleWandeling(benchmark::State& state) {

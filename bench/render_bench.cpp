@@ -3,9 +3,11 @@
 #include <benchmark/benchmark.h>
 
 #include <iterator>
+#include <string>
 
 #include "console/backend/script/script.h"
 #include "console/console.h"
+#include "console/parallel.h"
 #include "figures/netwerk.h"
 #include "render/assenbeelden.h"
 #include "render/beeld.h"
@@ -34,6 +36,7 @@ void parabool(int mmax, int nmax) {
 }
 
 void Figuurbeeld(benchmark::State& state) {
+    const standaard::Draden draden(state, 2);
     const int mmax = int(state.range(0)), nmax = int(state.range(1));
     beginwaarden();
     ScriptBackend geentoetsen("");
@@ -55,7 +58,13 @@ void Figuurbeeld(benchmark::State& state) {
     setBackend(nullptr);
     state.SetItemsProcessed(state.iterations() * int64_t(mmax + 1) * int64_t(nmax + 1));
 }
-BENCHMARK(Figuurbeeld)->Args({72, 12})->Args({1000, 1000})->Unit(benchmark::kMicrosecond);
+// The last argument of each benchmark below is the thread count: 1 is the
+// serial path, 0 every core. Wall-clock time, as the threads share the work.
+BENCHMARK(Figuurbeeld)
+    ->ArgsProduct({{72}, {12}, {1, 0}})
+    ->ArgsProduct({{1000}, {1000}, {1, 0}})
+    ->UseRealTime()
+    ->Unit(benchmark::kMicrosecond);
 
 // The network of a figure as the main loop prepares it, with the images of
 // the second frame of the default series (mode 4 at 40 degrees) and the
@@ -99,20 +108,32 @@ void beeld_van(benchmark::State& state, int nr, const char* keys) {
 }
 
 // Each figure's default network (figuurnr 1..10).
-void Projectie_standaard(benchmark::State& state) { projectie_van(state, int(state.range(0)), nullptr); }
-BENCHMARK(Projectie_standaard)->DenseRange(1, 10)->Unit(benchmark::kMicrosecond);
+void Projectie_standaard(benchmark::State& state) {
+    const standaard::Draden draden(state, 1);
+    projectie_van(state, int(state.range(0)), nullptr);
+}
+BENCHMARK(Projectie_standaard)->ArgsProduct({benchmark::CreateDenseRange(1, 10, 1), {1, 0}})->UseRealTime()->Unit(benchmark::kMicrosecond);
 
-void Beeld_standaard(benchmark::State& state) { beeld_van(state, int(state.range(0)), nullptr); }
-BENCHMARK(Beeld_standaard)->DenseRange(1, 10)->Unit(benchmark::kMicrosecond);
+void Beeld_standaard(benchmark::State& state) {
+    const standaard::Draden draden(state, 1);
+    beeld_van(state, int(state.range(0)), nullptr);
+}
+BENCHMARK(Beeld_standaard)->ArgsProduct({benchmark::CreateDenseRange(1, 10, 1), {1, 0}})->UseRealTime()->Unit(benchmark::kMicrosecond);
 
 // The densest network a dialog allows: the sinusoid with 2000 by 2000 lines.
 constexpr const char* dichtste = "\"2000\" enter \"2000\" enter enter";
 
-void Projectie_sinuoid2000(benchmark::State& state) { projectie_van(state, 8, dichtste); }
-BENCHMARK(Projectie_sinuoid2000)->Unit(benchmark::kMillisecond);
+void Projectie_sinuoid2000(benchmark::State& state) {
+    const standaard::Draden draden(state, 0);
+    projectie_van(state, 8, dichtste);
+}
+BENCHMARK(Projectie_sinuoid2000)->Arg(1)->Arg(0)->UseRealTime()->Unit(benchmark::kMillisecond);
 
-void Beeld_sinuoid2000(benchmark::State& state) { beeld_van(state, 8, dichtste); }
-BENCHMARK(Beeld_sinuoid2000)->Unit(benchmark::kMillisecond)->Iterations(3);
+void Beeld_sinuoid2000(benchmark::State& state) {
+    const standaard::Draden draden(state, 0);
+    beeld_van(state, 8, dichtste);
+}
+BENCHMARK(Beeld_sinuoid2000)->Arg(1)->Arg(0)->UseRealTime()->Unit(benchmark::kMillisecond)->MinTime(0.5);
 
 // Frames of the largest networks with extreme values typed at the prompts:
 // every frame, whatever the values make of the figure, is drawn in well under
@@ -138,9 +159,15 @@ constexpr Uiterst uitersten[] = {
 
 void Beeld_uiterst(benchmark::State& state) {
     const Uiterst& u = uitersten[state.range(0)];
-    state.SetLabel(u.naam);
+    setThreadCount(int(state.range(1)));
+    state.SetLabel(std::string(u.naam) + (state.range(1) == 1 ? ", threads 1" : ", all threads"));
     beeld_van(state, u.figuur, u.keys);
+    setThreadCount(0);
 }
-BENCHMARK(Beeld_uiterst)->DenseRange(0, int(std::size(uitersten)) - 1)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(Beeld_uiterst)
+    ->ArgsProduct({benchmark::CreateDenseRange(0, int(std::size(uitersten)) - 1, 1), {1, 0}})
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
 
 }  // namespace

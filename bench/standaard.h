@@ -3,8 +3,11 @@
 // with Enter, and the main loop's preparation of a drawing.
 #include <string>
 
+#include <benchmark/benchmark.h>
+
 #include "console/backend/script/script.h"
 #include "console/console.h"
+#include "console/parallel.h"
 #include "figures/figuren.h"
 #include "figures/netwerk.h"
 #include "render/projectie.h"
@@ -57,6 +60,17 @@ inline void bereken() {
     projectie.v.dimensioneer(netwerk.mmax, netwerk.nmax);
     berekenfiguur();
 }
+
+// A benchmark's thread count from its argument at index: 0 means every core.
+// Labels the run with the count and restores the default on destruction.
+struct Draden {
+    Draden(benchmark::State& state, int index) {
+        const int n = int(state.range(index));
+        setThreadCount(n);
+        state.SetLabel(n == 0 ? "threads " + std::to_string(threadCount()) + " (all)" : "threads " + std::to_string(n));
+    }
+    ~Draden() { setThreadCount(0); }
+};
 
 inline long long punten() {
     return (long long)(netwerk.x1.hoogstem() + 1) * (long long)(netwerk.x1.hoogsten() + 1);

@@ -53,7 +53,7 @@ void setBackground(int c);                 // what colour 0 shows, as colour c o
 // pixel the colour of the last of its lines over it, in the logical window.
 // Laid onto the screen in the order of their lines, layers leave exactly the
 // pixels that drawing every line there in that order leaves.
-class LineLayer {
+class alignas(64) LineLayer {  // a cache line of its own: threads draw side by side
 public:
     LineLayer();
     void line(double x1, double y1, double x2, double y2, int c);  // as drawLine

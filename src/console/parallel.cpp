@@ -61,17 +61,25 @@ long long pieceMinimum() {
 void setPieceMinimum(long long n) { chosenMinimum.store(n > 0 ? n : 0, std::memory_order_relaxed); }
 
 int piecesFor(long long count) {
-    const long long byWork = count / pieceMinimum();
-    return int(std::clamp<long long>(byWork, 1, threadCount()));
+    const int threads = threadCount();
+    if (threads <= 1) return 1;
+    // A few pieces a thread: one that loses its core for a while holds up
+    // the others less, as they take the rest.
+    return int(std::clamp<long long>(count / pieceMinimum(), 1, 4LL * threads));
 }
 
 void runPieces(int pieces, const std::function<void(int)>& piece) {
 #if FOURVIEW_WITH_THREADS
-    if (pieces > 1) {
+    const int threads = std::min(pieces, threadCount());
+    if (threads > 1) {
+        std::atomic<int> next{0};
+        const auto work = [&] {
+            for (int i; (i = next.fetch_add(1, std::memory_order_relaxed)) < pieces;) piece(i);
+        };
         std::vector<std::jthread> helpers;
-        helpers.reserve(size_t(pieces - 1));
-        for (int i = 1; i < pieces; ++i) helpers.emplace_back([&piece, i] { piece(i); });
-        piece(0);
+        helpers.reserve(size_t(threads - 1));
+        for (int i = 1; i < threads; ++i) helpers.emplace_back(work);
+        work();
         return;  // the helpers join as they go out of scope
     }
 #endif

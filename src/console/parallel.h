@@ -1,6 +1,6 @@
 #pragma once
-// Work shared over threads: a range cut into consecutive pieces, one thread
-// each, the calling thread taking the first, and a wait for all of them.
+// Work shared over threads: a range cut into consecutive pieces that the
+// threads, the calling one among them, take in turn, and a wait for all.
 // FOURVIEW_THREADS=N in the environment chooses how many threads (default:
 // every core). A build without threads (the browser, or FOURVIEW_PARALLEL
 // off) runs every piece in turn on the calling thread.
@@ -17,12 +17,14 @@ void setThreadCount(int n);
 long long pieceMinimum();
 void setPieceMinimum(long long n);  // 0 restores the default
 
-// Runs piece(i) for i = 0 .. pieces-1, each on a thread of its own, and
-// returns when all are done. Pieces must not throw.
+// Runs piece(i) for i = 0 .. pieces-1 on up to threadCount() threads, each
+// taking the next piece not yet taken, and returns when all are done. Pieces
+// must not throw.
 void runPieces(int pieces, const std::function<void(int)>& piece);
 
-// How many pieces count items make: at most threadCount(), and never one
-// of fewer than pieceMinimum() items (1 when not worth splitting).
+// How many pieces count items make: a few for each thread, never one of
+// fewer than pieceMinimum() items, and 1 with one thread or when not worth
+// splitting.
 int piecesFor(long long count);
 
 // Cuts [0, count) into piecesFor(count) consecutive ranges of nearly equal
