@@ -6,6 +6,7 @@
 # make package - builds, then packs build/fourview_VERSION_ARCH.deb for Debian and Ubuntu
 # make asan  - everything built with ASan and UBSan in build-asan, every test run under them
 # make pictures - the README's pictures in docs/pictures, made again from their scripts
+# make tsan  - the parallel drawing's tests built and run under ThreadSanitizer, in build-tsan
 # make storm - a longer key storm: STORMS seeds (2000) in both builds, from seed 201
 # make web   - the same set-up, then build-web/web/fourview.html and fourview2.html:
 #              each page is the whole program in one file, to open in a browser
@@ -22,7 +23,7 @@ WEB_TESTS = -DFOURVIEW_WEB_TESTS=ON -DFOURVIEW_WEB_DIR=$(CURDIR)/$(WEB_BUILD)/we
 # Emscripten's JavaScript passes need Debian's node modules (acorn).
 EMSCRIPTEN_ENV = NODE_PATH=/usr/share/nodejs$${NODE_PATH:+:$$NODE_PATH}
 
-.PHONY: all deps configure build run run2 test asan storm install package bench web clean pictures
+.PHONY: all deps configure build run run2 test asan tsan storm install package bench web clean pictures
 
 all: build
 
@@ -64,6 +65,11 @@ asan: deps
 pictures: build
 	scripts/pictures.sh $(BUILD)/fourview-replay docs/pictures
 
+tsan: deps
+	cmake --preset tsan $(CMAKE_FLAGS)
+	cmake --build --preset tsan -j $(JOBS)
+	ctest --preset tsan -j $(JOBS)
+
 storm: build
 	tests/storm/storm.sh $(BUILD) $(STORMS) $(JOBS)
 
@@ -77,4 +83,4 @@ bench: build
 	./$(BUILD)/bench/fourview_bench
 
 clean:
-	rm -rf $(BUILD) build-asan $(WEB_BUILD)
+	rm -rf $(BUILD) build-asan build-tsan $(WEB_BUILD)

@@ -55,12 +55,12 @@ void setBackground(int c);                 // what colour 0 shows, as colour c o
 // pixels that drawing every line there in that order leaves.
 class alignas(64) LineLayer {  // a cache line of its own: threads draw side by side
 public:
+    static constexpr uint8_t empty = 0xFF;  // a pixel no line came to
     LineLayer();
     void line(double x1, double y1, double x2, double y2, int c);  // as drawLine
 
 private:
     friend void layOnScreen(std::vector<LineLayer>& layers);
-    static constexpr uint8_t empty = 0xFF;  // no line came here
     std::vector<uint8_t> pixels_;
     int top_ = screenHeight, bottom_ = -1;  // the rows touched
 };

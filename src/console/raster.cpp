@@ -2,6 +2,7 @@
 // to the screen. Coordinates that cannot be drawn (infinite, NaN) are skipped.
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <vector>
 
 #include "console/console.h"
@@ -178,6 +179,27 @@ void LineLayer::line(double x1, double y1, double x2, double y2, int c) {
     bottom_ = t.bottom;
 }
 
+namespace {
+// Eight pixels at once: each keeps its colour where the layer has none and
+// takes the layer's elsewhere; the layer is left empty.
+void keepOrTake(uint8_t* dst, uint8_t* src) {
+    static_assert(LineLayer::empty == 0xFF && screenWidth % 8 == 0);
+    constexpr uint64_t low7 = 0x7F7F7F7F7F7F7F7FULL;
+    uint64_t d, s;
+    std::memcpy(&d, dst, 8);
+    std::memcpy(&s, src, 8);
+    if (s != ~uint64_t(0)) {
+        // 0x80 in exactly the bytes where the layer is empty (~s is 0 there).
+        const uint64_t x = ~s;
+        const uint64_t zero = ~(((x & low7) + low7) | x | low7);
+        const uint64_t keep = (zero >> 7) * 0xFF;
+        d = (d & keep) | (s & ~keep);
+        std::memcpy(dst, &d, 8);
+        std::memset(src, LineLayer::empty, 8);
+    }
+}
+}  // namespace
+
 void layOnScreen(std::vector<LineLayer>& layers) {
     int top = screenHeight, bottom = -1;
     for (const LineLayer& l : layers) {
@@ -196,11 +218,7 @@ void layOnScreen(std::vector<LineLayer>& layers) {
             for (int y = a; y < b; ++y) {
                 uint8_t* src = l.pixels_.data() + size_t(y) * screenWidth;
                 uint8_t* dst = screen.pixels.data() + size_t(y) * screenWidth;
-                for (int x = 0; x < screenWidth; ++x) {
-                    const uint8_t v = src[x];
-                    dst[x] = v == LineLayer::empty ? dst[x] : v;
-                    src[x] = LineLayer::empty;
-                }
+                for (int x = 0; x < screenWidth; x += 8) keepOrTake(dst + x, src + x);
             }
         }
     });
