@@ -49,6 +49,14 @@ void paint(double x, double y, int c);     // fill up to a border of colour c
 void setBackground(int c);                 // what colour 0 shows, as colour c of the palette
 
 // --- many lines at once ---
+// A window point in the screen's continuous pixel coordinates: column 0 at
+// the window's left edge, 639 at its right, row 0 at its top, 479 at its
+// bottom (the point itself without a window).
+struct PixelPoint {
+    double x, y;
+};
+PixelPoint toPixels(double x, double y);
+
 // Lines drawn away from the screen, from any thread: a layer keeps for each
 // pixel the colour of the last of its lines over it, in the logical window.
 // Laid onto the screen in the order of their lines, layers leave exactly the
@@ -58,6 +66,7 @@ public:
     static constexpr uint8_t empty = 0xFF;  // a pixel no line came to
     LineLayer();
     void line(double x1, double y1, double x2, double y2, int c);  // as drawLine
+    void line(PixelPoint a, PixelPoint b, int c);                   // the same from toPixels' points
 
 private:
     friend void layOnScreen(std::vector<LineLayer>& layers);

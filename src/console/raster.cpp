@@ -8,11 +8,6 @@
 #include "console/console.h"
 #include "console/parallel.h"
 
-namespace {
-struct PixelPoint {
-    double x, y;
-};
-
 // Window coordinates to continuous pixel coordinates: the window's left edge
 // is column 0, its right edge column 639, its top row 0, its bottom row 479.
 PixelPoint toPixels(double x, double y) {
@@ -20,6 +15,8 @@ PixelPoint toPixels(double x, double y) {
     return {(x - screen.wx1) / (screen.wx2 - screen.wx1) * (screenWidth - 1),
             (screen.wy2 - y) / (screen.wy2 - screen.wy1) * (screenHeight - 1)};
 }
+
+namespace {
 
 // The clip box: the pixel centres and just under half a pixel around them.
 constexpr double clipLow = -0.49, clipHighX = screenWidth - 0.51, clipHighY = screenHeight - 0.51;
@@ -173,8 +170,12 @@ void moveTo(double x, double y) {
 LineLayer::LineLayer() : pixels_(size_t(screenWidth) * screenHeight, empty) {}
 
 void LineLayer::line(double x1, double y1, double x2, double y2, int c) {
+    line(toPixels(x1, y1), toPixels(x2, y2), c);
+}
+
+void LineLayer::line(PixelPoint a, PixelPoint b, int c) {
     Target t{pixels_.data(), top_, bottom_};
-    rasterLine(t, toPixels(x1, y1), toPixels(x2, y2), uint8_t(c & 15));
+    rasterLine(t, a, b, uint8_t(c & 15));
     top_ = t.top;
     bottom_ = t.bottom;
 }

@@ -1,6 +1,7 @@
 #include "render/beeld.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "console/console.h"
@@ -151,22 +152,47 @@ struct Lijnenreeks {
 
     long long perrij() const { return binnen + 1; }
 
-    // Lines begin .. end-1 of the sequence, in order, to teken(x1, y1, x2, y2, c).
-    template <class Teken>
-    void teken(long long begin, long long end, Teken&& lijn) const {
+    // Lines begin .. end-1 of the sequence, in order, onto the screen.
+    void teken(long long begin, long long end) const {
         int m = int(begin / perrij());
         long long j = begin % perrij();
         for (long long i = begin; i < end; ++i) {
             if (j < binnen) {
                 const int n = int(j / 2);
-                if (j % 2 == 0) lijn(u(m, n), v(m, n), u(m, n + 1), v(m, n + 1), lm);
-                else lijn(u(m, n), v(m, n), u(m + 1, n), v(m + 1, n), ln);
+                if (j % 2 == 0) drawLine(u(m, n), v(m, n), u(m, n + 1), v(m, n + 1), lm);
+                else drawLine(u(m, n), v(m, n), u(m + 1, n), v(m + 1, n), ln);
                 ++j;
             } else {
-                lijn(u(m, nm), v(m, nm), u(m + 1, nm), v(m + 1, nm), ln);
+                drawLine(u(m, nm), v(m, nm), u(m + 1, nm), v(m + 1, nm), ln);
                 j = 0;
                 ++m;
             }
+        }
+    }
+
+    // The same into a layer, each point of the grid taken to pixels once a
+    // row rather than once for every line that meets it.
+    void teken(LineLayer& laag, long long begin, long long end) const {
+        std::vector<PixelPoint> deze(size_t(nm) + 1), volgende(size_t(nm) + 1);
+        const auto pixels = [&](int r, std::vector<PixelPoint>& p) {
+            for (int n = 0; n <= nm; ++n) p[size_t(n)] = toPixels(u(r, n), v(r, n));
+        };
+        int m = int(begin / perrij());
+        pixels(m, deze);
+        for (long long i = begin; i < end; ++m) {
+            pixels(m + 1, volgende);
+            const long long rij = m * perrij(), tot = std::min(end - rij, perrij());
+            for (long long j = i - rij; j < tot; ++j) {
+                if (j < binnen) {
+                    const size_t n = size_t(j / 2);
+                    if (j % 2 == 0) laag.line(deze[n], deze[n + 1], lm);
+                    else laag.line(deze[n], volgende[n], ln);
+                } else {
+                    laag.line(deze[size_t(nm)], volgende[size_t(nm)], ln);
+                }
+            }
+            i = rij + tot;
+            std::swap(deze, volgende);
         }
     }
 };
@@ -185,14 +211,12 @@ void tekenverdeeld(const Lijnenreeks& r, long long begin, long long end) {
     if (aantal <= 0) return;
     const int delen = piecesFor(aantal);
     if (delen <= 1) {
-        r.teken(begin, end, [](double x1, double y1, double x2, double y2, int c) { drawLine(x1, y1, x2, y2, c); });
+        r.teken(begin, end);
         return;
     }
     std::vector<LineLayer>& l = lagen(delen);
     runPieces(delen, [&](int d) {
-        LineLayer& laag = l[size_t(d)];
-        r.teken(begin + aantal * d / delen, begin + aantal * (d + 1) / delen,
-                [&laag](double x1, double y1, double x2, double y2, int c) { laag.line(x1, y1, x2, y2, c); });
+        r.teken(l[size_t(d)], begin + aantal * d / delen, begin + aantal * (d + 1) / delen);
     });
     layOnScreen(l);
 }
@@ -202,9 +226,10 @@ void tekenverdeeld(const Lijnenreeks& r, long long begin, long long end) {
 // checks made one by one between the rows would give, as they take the same
 // keys in the same order, and the lines after it are drawn over it.
 void parameterlijnenverdeeld(const Lijnenreeks& r, int rijen) {
-    // A group is about a quarter of a million lines per thread: the keys are
-    // looked at and the screen shown several times a second on any machine.
-    const long long groep = std::max<long long>(1, 250000LL * threadCount() / r.perrij());
+    // A group is a few pieces a thread (a quarter of a million lines each by
+    // default): the keys are looked at and the screen shown several times a
+    // second on any machine.
+    const long long groep = std::max<long long>(1, 5 * pieceMinimum() * threadCount() / r.perrij());
     for (int m = 0; m < rijen;) {
         const int eind = int(std::min<long long>(rijen, m + groep));
         int escape = -1;
@@ -244,7 +269,7 @@ void parameterlijnen() {
     for (float mr = 0; mr <= w.mmax - 1; mr += 1) ++rijen;
     for (float nr = 0; nr <= w.nmax - 1; nr += 1) ++kolommen;
     const Lijnenreeks reeksvanlijnen{u, v, 2LL * kolommen, nm, lm, ln};
-    if (rijen > 0 && piecesFor((long long)rijen * reeksvanlijnen.perrij()) > 1) {
+    if (rijen > 0 && nm >= 0 && piecesFor((long long)rijen * reeksvanlijnen.perrij()) > 1) {
         parameterlijnenverdeeld(reeksvanlijnen, rijen);
     } else {
         for (float mr = 0; mr <= w.mmax - 1; mr += 1) {

@@ -82,6 +82,7 @@ const Geval gevallen[] = {
     // the lines after it cover the message (fac makes the network overflow
     // the window).
     {"escape while drawing", figuur(9, "\"60\" enter \"60\" enter \".3\" enter ") + tekenen + "a@0.2 esc@0 "},
+    {"escape within a group of rows", figuur(1, "enter enter enter \".3\" enter ") + tekenen + "a@0.2 esc@0 "},
     {"dense sinusoid", figuur(8, "\"150\" enter \"120\" enter enter ") + tekenen},
 };
 
