@@ -102,22 +102,34 @@ PixelPoint inside(PixelPoint p) {
 }
 
 // Well inside the clip box: a pixel's margin to every edge.
-bool wellInside(PixelPoint p) {
-    return p.x >= clipLow + 1 && p.x <= clipHighX - 1 && p.y >= clipLow + 1 && p.y <= clipHighY - 1;
+bool wellInside(double x, double y) {
+    return x >= clipLow + 1 && x <= clipHighX - 1 && y >= clipLow + 1 && y <= clipHighY - 1;
 }
 
-void rasterLine(Target& t, PixelPoint a, PixelPoint b, uint8_t c) {
-    if (wellInside(a) && wellInside(b)) {
+// The ends of a line that may leave the screen, clipped and kept on it;
+// false when nothing is left. Out of line: the pairs it works on would
+// otherwise go through memory on the quick path too, and stall it.
+[[gnu::noinline]] bool clipped(double& ax, double& ay, double& bx, double& by) {
+    PixelPoint a{ax, ay}, b{bx, by};
+    if (!finite(a) || !finite(b) || !clip(a, b) || !finite(a) || !finite(b)) return false;
+    a = inside(a);
+    b = inside(b);
+    ax = a.x, ay = a.y, bx = b.x, by = b.y;
+    return true;
+}
+
+void rasterLine(Target& t, const PixelPoint& from, const PixelPoint& to, uint8_t c) {
+    double ax = from.x, ay = from.y, bx = to.x, by = to.y;
+    if (wellInside(ax, ay) && wellInside(bx, by)) {
         // No edge can cut such a line: the clip would give a unchanged and b
         // as a + (b - a), in the same arithmetic, and keep both inside.
-        b = {a.x + (b.x - a.x), a.y + (b.y - a.y)};
-    } else {
-        if (!finite(a) || !finite(b) || !clip(a, b) || !finite(a) || !finite(b)) return;
-        a = inside(a);
-        b = inside(b);
+        bx = ax + (bx - ax);
+        by = ay + (by - ay);
+    } else if (!clipped(ax, ay, bx, by)) {
+        return;
     }
-    int x0 = nearest(a.x), y0 = nearest(a.y);
-    const int x1 = nearest(b.x), y1 = nearest(b.y);
+    int x0 = nearest(ax), y0 = nearest(ay);
+    const int x1 = nearest(bx), y1 = nearest(by);
     t.top = std::min({t.top, y0, y1});
     t.bottom = std::max({t.bottom, y0, y1});
     const int dx = std::abs(x1 - x0), dy = -std::abs(y1 - y0);

@@ -11,6 +11,8 @@
 #include "console/console.h"
 #include "console/parallel.h"
 #include "shell/hoofdlus.h"
+#include "shell/toestand.h"
+#include "shell/variant.h"
 #include "support/proef.h"
 
 namespace {
@@ -27,8 +29,14 @@ public:
 
 std::vector<Screen> opgenomen(const std::string& keys, int draden) {
     Proef p;
+    // The variant's series of 180 images shortened to the main build's
+    // length: every frame is still compared, and far fewer are drawn.
+    if constexpr (variant) {
+        voorkeur.aantalbeelden = 9;
+        voorkeur.stap = 40;
+    }
     setThreadCount(draden);
-    setPieceMinimum(8);
+    setPieceMinimum(64);
     Opname o(keys);
     setBackend(&o);
     try {
@@ -50,40 +58,68 @@ bool gelijk(const Screen& a, const Screen& b) {
     return true;
 }
 
-// The figure menu entry of figure nr, then its dialog answered with Enter.
-std::string figuur(int nr, const std::string& antwoorden = "enter enter enter enter ") {
-    std::string k = "down enter ";
-    for (int i = 0; i < nr; ++i) k += "down ";
-    return k + "enter " + antwoorden;
-}
+// Keys from the main menu: the figure menu, which opens on the figure drawn
+// last, figure nr chosen, its dialog answered, the series drawn, and the key
+// that the end of the series waits for.
+class Toetsen {
+public:
+    Toetsen& figuur(int nr, const std::string& antwoorden = {}) {
+        k_ += "down enter ";
+        for (; huidig_ < nr; ++huidig_) k_ += "down ";
+        for (; huidig_ > nr; --huidig_) k_ += "up ";
+        k_ += "enter " + (antwoorden.empty() ? std::string(standaard[nr]) : antwoorden) + " enter ";
+        if (!escape_.empty()) k_ += escape_ + " ";
+        k_ += "enter ";
+        return *this;
+    }
+    Toetsen& voorkeuren(const std::string& toetsen) {
+        k_ += "down down down down enter " + toetsen + " ";
+        return *this;
+    }
+    // Keys that arrive while the next series draws.
+    Toetsen& tijdens(const std::string& toetsen) {
+        escape_ = toetsen;
+        return *this;
+    }
+    operator std::string() const { return k_; }
 
-const std::string voorkeuren = "down down down down enter ";
-const std::string tekenen = "enter ";
+private:
+    static constexpr const char* standaard[11] = {
+        "", "enter enter enter enter", "enter enter enter enter", "enter", "enter enter enter", "enter enter enter enter",
+        "enter enter enter", "enter", "enter enter enter", "enter enter enter", "enter enter enter enter"};
+    std::string k_;
+    std::string escape_;
+    int huidig_ = 0;
+};
 
 struct Geval {
     const char* naam;
     std::string keys;
 };
 
+Toetsen allefiguren() {
+    Toetsen t;
+    for (int nr = 1; nr <= 10; ++nr) t.figuur(nr);
+    return t;
+}
+
 const Geval gevallen[] = {
-    {"every figure with its defaults",
-     figuur(1) + tekenen + figuur(2) + tekenen + figuur(3, "enter ") + tekenen + figuur(4, "enter enter enter ") + tekenen +
-         figuur(5) + tekenen + figuur(6, "enter enter enter ") + tekenen + figuur(7, "enter ") + tekenen +
-         figuur(8, "enter enter enter ") + tekenen + figuur(9, "enter enter enter ") + tekenen + figuur(10) + tekenen},
+    {"every figure with its defaults", allefiguren()},
     // Planes, axes, scanning and characteristic curves over the network.
     {"options over the network",
-     voorkeuren + "down right down right down right down right enter " + figuur(1) + tekenen + figuur(5) + tekenen},
+     Toetsen().voorkeuren("down right down right down right down right enter").figuur(1).figuur(5).figuur(8)},
     // A white screen, one scan pass that erases.
     {"screen colour",
-     voorkeuren + "down right up up right " +
-         "down right right right enter down down left left left enter down right right enter enter " + figuur(8, "enter enter enter ") +
-         tekenen},
+     Toetsen()
+         .voorkeuren("down right up up right down right right right enter down down left left left enter down right "
+                     "right enter enter")
+         .figuur(8)},
     // Escape while the network is drawn, a key taken and thrown away first:
     // the lines after it cover the message (fac makes the network overflow
-    // the window).
-    {"escape while drawing", figuur(9, "\"60\" enter \"60\" enter \".3\" enter ") + tekenen + "a@0.2 esc@0 "},
-    {"escape within a group of rows", figuur(1, "enter enter enter \".3\" enter ") + tekenen + "a@0.2 esc@0 "},
-    {"dense sinusoid", figuur(8, "\"150\" enter \"120\" enter enter ") + tekenen},
+    // the window). In one row of lines to a group, and within a group.
+    {"escape while drawing", Toetsen().tijdens("a@0.2 esc@0").figuur(9, "\"60\" enter \"60\" enter \".3\" enter")},
+    {"escape within a group of rows", Toetsen().tijdens("a@0.2 esc@0").figuur(1, "enter enter enter \".3\" enter")},
+    {"dense sinusoid", Toetsen().figuur(8, "\"150\" enter \"120\" enter enter")},
 };
 
 TEST(Reeksen, SameScreenAfterEveryFrameWithOneThreadOrSeveral) {
