@@ -226,10 +226,11 @@ void tekenverdeeld(const Lijnenreeks& r, long long begin, long long end) {
 // checks made one by one between the rows would give, as they take the same
 // keys in the same order, and the lines after it are drawn over it.
 void parameterlijnenverdeeld(const Lijnenreeks& r, int rijen) {
-    // A group is a few pieces a thread (a quarter of a million lines each by
-    // default): the keys are looked at and the screen shown several times a
-    // second on any machine.
-    const long long groep = std::max<long long>(1, 5 * pieceMinimum() * threadCount() / r.perrij());
+    // A group is some twenty pieces a thread (a million lines by default):
+    // the keys are looked at and the screen shown every few hundredths of a
+    // second on any machine, and the densest network is one group on many
+    // cores.
+    const long long groep = std::max<long long>(1, 20 * pieceMinimum() * threadCount() / r.perrij());
     for (int m = 0; m < rijen;) {
         const int eind = int(std::min<long long>(rijen, m + groep));
         int escape = -1;
