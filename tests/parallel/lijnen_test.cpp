@@ -114,10 +114,15 @@ TEST(Delen, ThreadCountsAndPieces) {
     EXPECT_EQ(piecesFor(1LL << 40), 1);  // one thread: the serial path
     setThreadCount(3);
     setPieceMinimum(10);
-    EXPECT_EQ(piecesFor(9), 1);
-    EXPECT_EQ(piecesFor(25), 2);
-    EXPECT_EQ(piecesFor(1000), 12);       // a few pieces for each thread
-    EXPECT_EQ(piecesForRows(2, 1000), 2);  // never more pieces than rows
+    if (threadCount() == 1) {
+        // A build without threads: everything on the serial paths.
+        EXPECT_EQ(piecesFor(1000), 1);
+    } else {
+        EXPECT_EQ(piecesFor(9), 1);
+        EXPECT_EQ(piecesFor(25), 2);
+        EXPECT_EQ(piecesFor(1000), 12);        // a few pieces for each thread
+        EXPECT_EQ(piecesForRows(2, 1000), 2);  // never more pieces than rows
+    }
 
     // Every row exactly once, in consecutive ranges.
     std::vector<int> keer(1001, 0);
