@@ -1,6 +1,10 @@
 #include "figures/netwerk.h"
 
+#include <algorithm>
+#include <cstddef>
+
 #include "console/getal.h"
+#include "console/parallel.h"
 
 Netwerk netwerk;
 
@@ -8,7 +12,17 @@ void Raster::dimensioneer(float mmax, float nmax) {
     const int hm = rondaf(mmax), hn = rondaf(nmax);
     rijen_ = (hm < 0 ? 0 : hm) + 1;
     kolommen_ = (hn < 0 ? 0 : hn) + 1;
-    data_.assign(size_t(rijen_) * size_t(kolommen_), 0.0f);
+    const size_t aantal = size_t(rijen_) * size_t(kolommen_);
+    if (data_.size() != aantal) {
+        data_.assign(aantal, 0.0f);
+        return;
+    }
+    // The same size again, as before every drawing of the same figure: a
+    // dense grid is cleared by every core.
+    const size_t k = size_t(kolommen_);
+    splitRows(rijen_, kolommen_, [&](int van, int tot, int) {
+        std::fill(data_.begin() + std::ptrdiff_t(size_t(van) * k), data_.begin() + std::ptrdiff_t(size_t(tot) * k), 0.0f);
+    });
 }
 
 void Netwerk::dimensioneer() {
