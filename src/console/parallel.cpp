@@ -13,7 +13,9 @@
 #endif
 
 namespace {
+#if FOURVIEW_WITH_THREADS
 constexpr int mostThreads = 256;
+#endif
 constexpr long long defaultPieceMinimum = 50000;
 
 std::atomic<int> chosenThreads{0};
