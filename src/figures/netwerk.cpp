@@ -13,12 +13,12 @@ void Raster::dimensioneer(float mmax, float nmax) {
     rijen_ = (hm < 0 ? 0 : hm) + 1;
     kolommen_ = (hn < 0 ? 0 : hn) + 1;
     const size_t aantal = size_t(rijen_) * size_t(kolommen_);
-    if (data_.size() != aantal) {
+    if (data_.size() != aantal || piecesForRows(rijen_, kolommen_) <= 1) {
         data_.assign(aantal, 0.0f);
         return;
     }
-    // The same size again, as before every drawing of the same figure: a
-    // dense grid is cleared by every core.
+    // A dense grid of the same size again, as before every drawing of the
+    // same figure: cleared by every core.
     const size_t k = size_t(kolommen_);
     splitRows(rijen_, kolommen_, [&](int van, int tot, int) {
         std::fill(data_.begin() + std::ptrdiff_t(size_t(van) * k), data_.begin() + std::ptrdiff_t(size_t(tot) * k), 0.0f);
