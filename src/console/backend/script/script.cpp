@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <map>
@@ -23,11 +24,32 @@ const std::map<std::string, Key>& namedKeys() {
     return keys;
 }
 
+// Seconds in a script: 0 up to a day. Longer would push the virtual clock
+// where a hundredth of a second no longer moves it, and every clock wait of
+// the program would last for ever.
+constexpr double longestSeconds = 86400;
+
 bool parseSeconds(const std::string& text, double& out) {
     if (text.empty()) return false;
     char* end = nullptr;
     out = std::strtod(text.c_str(), &end);
-    return end && *end == '\0' && std::isfinite(out) && out >= 0;
+    return end && *end == '\0' && std::isfinite(out) && out >= 0 && out <= longestSeconds;
+}
+
+// A word as an error message shows it: bytes outside printable ASCII as
+// \xNN, so that the message stays one line of plain text.
+std::string shownWord(const std::string& w) {
+    std::string out;
+    for (unsigned char c : w) {
+        if (c >= 32 && c < 127) {
+            out += char(c);
+        } else {
+            char buf[8];
+            std::snprintf(buf, sizeof buf, "\\x%02x", c);
+            out += buf;
+        }
+    }
+    return out;
 }
 
 bool validShotName(const std::string& name) {
@@ -116,7 +138,7 @@ ScriptBackend::ScriptBackend(std::string_view script, std::string outdir, double
         if (w == "gap" || w == "wait") {
             std::string arg;
             double s = 0;
-            if (!word(arg) || !parseSeconds(arg, s)) failHere("'" + w + "' needs a number of seconds");
+            if (!word(arg) || !parseSeconds(arg, s)) failHere("'" + w + "' needs a number of seconds, 0 to 86400");
             if (w == "gap") gap = s;
             else extra += s;
             continue;
@@ -138,7 +160,7 @@ ScriptBackend::ScriptBackend(std::string_view script, std::string outdir, double
             const size_t close = token.rfind('"');
             if (close + 1 < token.size()) {
                 const std::string rest = token.substr(close + 1);
-                if (rest[0] != '@' || !parseSeconds(rest.substr(1), seconds)) fail("bad text token " + w);
+                if (rest[0] != '@' || !parseSeconds(rest.substr(1), seconds)) fail("bad text token " + shownWord(w));
                 timed = true;
                 token = token.substr(0, close + 1);
             }
@@ -153,14 +175,14 @@ ScriptBackend::ScriptBackend(std::string_view script, std::string outdir, double
         }
         const size_t at = token.rfind('@');
         if (at != std::string::npos && at > 0) {
-            if (!parseSeconds(token.substr(at + 1), seconds)) fail("bad timed key " + w);
+            if (!parseSeconds(token.substr(at + 1), seconds)) fail("bad timed key " + shownWord(w));
             timed = true;
             token = token.substr(0, at);
         }
         auto named = namedKeys().find(token);
         if (named != namedKeys().end()) addKey(named->second, timed, seconds);
         else if (token.size() == 1) addKey(token, timed, seconds);
-        else fail("unknown key " + token);
+        else fail("unknown key " + shownWord(token));
     }
     lastDelay_ = gap + extra;
     startMovies();
