@@ -10,12 +10,18 @@
 # make storm - a longer key storm: STORMS seeds (2000) in both builds, from seed 201
 # make web   - the same set-up, then build-web/web/fourview.html and fourview2.html:
 #              each page is the whole program in one file, to open in a browser
+# make fuzz  - the fuzz targets (clang, libFuzzer, ASan, UBSan) in build-fuzz, each run
+#              for FUZZ_SECONDS (60), FUZZ_JOBS (7) at a time; FUZZ_MERGE=1 merges
+#              what they reach into tests/fuzz/corpus
 BUILD ?= build
 WEB_BUILD ?= build-web
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 CMAKE_FLAGS ?=
 PREFIX ?= /usr/local
 STORMS ?= 2000
+FUZZ_SECONDS ?= 60
+FUZZ_JOBS ?= 7
+FUZZ_MERGE ?= 0
 
 # The main build tests the pages too; the sanitizer build does not, so the
 # browser tests run once.
@@ -23,7 +29,7 @@ WEB_TESTS = -DFOURVIEW_WEB_TESTS=ON -DFOURVIEW_WEB_DIR=$(CURDIR)/$(WEB_BUILD)/we
 # Emscripten's JavaScript passes need Debian's node modules (acorn).
 EMSCRIPTEN_ENV = NODE_PATH=/usr/share/nodejs$${NODE_PATH:+:$$NODE_PATH}
 
-.PHONY: all deps configure build run run2 test asan tsan storm install package bench web clean pictures
+.PHONY: all deps configure build run run2 test asan tsan storm fuzz install package bench web clean pictures
 
 all: build
 
@@ -73,6 +79,11 @@ tsan: deps
 storm: build
 	tests/storm/storm.sh $(BUILD) $(STORMS) $(JOBS)
 
+fuzz: deps
+	cmake --preset fuzz $(CMAKE_FLAGS)
+	cmake --build --preset fuzz -j $(JOBS)
+	tests/fuzz/fuzz.sh build-fuzz $(FUZZ_SECONDS) $(FUZZ_JOBS) $(FUZZ_MERGE)
+
 install: build
 	cmake --install $(BUILD) --prefix $(PREFIX)
 
@@ -83,4 +94,4 @@ bench: build
 	./$(BUILD)/bench/fourview_bench
 
 clean:
-	rm -rf $(BUILD) build-asan build-tsan $(WEB_BUILD)
+	rm -rf $(BUILD) build-asan build-tsan build-fuzz $(WEB_BUILD)

@@ -363,10 +363,16 @@ Stormuitslag storm(uint64_t seed, int keys) {
     (void)opgevangen;
     huidigeseed = seed;
     const Stormscript script = stormscript(seed, keys);
+    waakhond.begin(seed, wandgrens());
+    const Stormuitslag u = storm(script);
+    waakhond.klaar();
+    return u;
+}
+
+Stormuitslag storm(const Stormscript& script) {
     Stormuitslag u;
     u.sleuteltijd = script.sleuteltijd;
     const auto begin = std::chrono::steady_clock::now();
-    waakhond.begin(seed, wandgrens());
     std::optional<Proef> p;
     std::optional<Stormbackend> b;
     try {
@@ -403,7 +409,6 @@ Stormuitslag storm(uint64_t seed, int keys) {
     } catch (...) {
         u.wat = "an unknown exception, " + toestandsbeeld();
     }
-    waakhond.klaar();
     u.wand = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
     if (p) {
         u.virtueel = p->script().now() - script.klokbegin;

@@ -42,6 +42,9 @@ struct Stormuitslag {
 // (FOURVIEW_STORM_WALL seconds, 300 by default) that ends the process.
 // Never throws.
 Stormuitslag storm(uint64_t seed, int keys);
+// The same for a script of one's own, without the wall-clock bound or the
+// seed's last words (a fuzzer has its own).
+Stormuitslag storm(const Stormscript& script);
 
 // What is wrong with the run state after a script; empty when nothing.
 std::string toestandsfout();

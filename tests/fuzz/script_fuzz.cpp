@@ -1,0 +1,74 @@
+// Bytes to the replay script reader. It reads the script, or stops with a
+// ScriptError and nothing else; the error names a line of the script that
+// holds a word (not only blanks or a comment), in one line of printable text,
+// and the script cut after that line stops there with the same error: what is
+// wrong lies on that line, not further on.
+#include <algorithm>
+#include <cctype>
+#include <exception>
+#include <optional>
+#include <vector>
+
+#include "console/backend/script/script.h"
+#include "fuzz.h"
+
+namespace {
+std::optional<ScriptError> readScript(std::string_view text) {
+    try {
+        ScriptBackend script(text);
+        return std::nullopt;
+    } catch (const ScriptError& e) {
+        return e;
+    } catch (const std::exception& e) {
+        fuzzFailure("script \"" + shown(text.substr(0, 300)) + "\": " + e.what());
+    } catch (...) {
+        fuzzFailure("script \"" + shown(text.substr(0, 300)) + "\": an unknown exception");
+    }
+}
+
+// The lines of a script, counted from 1; a line end ends its line.
+std::vector<std::string_view> linesOf(std::string_view text) {
+    std::vector<std::string_view> lines;
+    size_t begin = 0;
+    while (begin < text.size()) {
+        const size_t end = text.find('\n', begin);
+        if (end == std::string_view::npos) {
+            lines.push_back(text.substr(begin));
+            break;
+        }
+        lines.push_back(text.substr(begin, end - begin));
+        begin = end + 1;
+    }
+    return lines;
+}
+
+bool holdsWord(std::string_view line) {
+    for (char c : line) {
+        if (c == '#') return false;
+        if (!std::isspace(static_cast<unsigned char>(c))) return true;
+    }
+    return false;
+}
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    const std::string_view text(reinterpret_cast<const char*>(data), size);
+    const std::optional<ScriptError> error = readScript(text);
+    if (!error) return 0;
+    const std::vector<std::string_view> lines = linesOf(text);
+    const std::string what = "script \"" + shown(text.substr(0, 300)) + "\", line " + std::to_string(error->line) +
+                             " \"" + shown(error->message) + "\": ";
+    FUZZ_CHECK(error->line >= 1 && size_t(error->line) <= lines.size(),
+               what + "the script has " + std::to_string(lines.size()) + " lines");
+    FUZZ_CHECK(holdsWord(lines[size_t(error->line) - 1]), what + "that line holds no word");
+    FUZZ_CHECK(!error->message.empty(), what + "no message");
+    for (unsigned char c : error->message) FUZZ_CHECK(c >= 32 && c < 127, what + "the message is not plain text");
+
+    size_t cut = 0;
+    for (int l = 0; l < error->line; ++l) cut += lines[size_t(l)].size() + 1;
+    const std::optional<ScriptError> again = readScript(text.substr(0, std::min(cut, text.size())));
+    FUZZ_CHECK(again && again->line == error->line && again->message == error->message,
+               what + "the script cut after that line " +
+                   (again ? "stops at line " + std::to_string(again->line) + ": " + shown(again->message) : "reads"));
+    return 0;
+}
