@@ -8,7 +8,7 @@
 #   tests/fuzz/fuzz.sh BUILD SECONDS JOBS [MERGE] [TARGET...]
 set -u
 build=$1 seconds=$2 jobs=$3 merge=${4:-0}
-shift 4 2>/dev/null || shift $#
+if [ $# -ge 4 ]; then shift 4; else shift $#; fi
 here=$(cd "$(dirname "$0")" && pwd)
 targets=${*:-"number entry tune format script program program2"}
 
