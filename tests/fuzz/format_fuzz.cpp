@@ -5,12 +5,15 @@
 // in exactly the field's width, or by "%" and the whole value when it does
 // not fit even without its leading zero; the number shown is the value
 // rounded to the field's decimals, with no sign when it shows as zero; the
-// output stops at the first field without a value.
+// output stops at the first field without a value. The shortest decimal of
+// each value, from which fields round, is the same from our own decimal code
+// (for builds whose library lacks it) as from the library.
 #include <cmath>
 #include <cstring>
 #include <vector>
 
 #include "console/console.h"
+#include "console/decimal.h"
 #include "fuzz.h"
 
 namespace {
@@ -182,6 +185,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (int i = 0; i < data[0] % 4; ++i) values.push_back(valueOf(p, end));
     const std::string_view format(reinterpret_cast<const char*>(p), size_t(end - p));
 
+    for (double v : values)
+        if (std::isfinite(v))
+            FUZZ_CHECK(decimal_fallback::shortestScientific(v) == shortestScientific(v),
+                       std::to_string(v) + ": ours prints " + decimal_fallback::shortestScientific(v) +
+                           ", the library " + shortestScientific(v));
     const std::string out = formatted(format, values);
     Matcher m{format, out, fieldsOf(format), values, {}};
     if (!m.match(0, 0, 0)) {

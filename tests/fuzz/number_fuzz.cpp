@@ -1,11 +1,14 @@
 // Bytes to the number reader. It must agree with the C library's strtof on
 // what it reads, accept exactly the numbers of the typed syntax that a float
-// can hold, and what it accepts must read back the same when printed.
+// can hold, and what it accepts must read back the same when printed. The
+// decimal code of our own, which builds whose library lacks floating-point
+// <charconv> use, must read and print as the library does.
 #include <cerrno>
 #include <cmath>
 #include <cstring>
 #include <optional>
 
+#include "console/decimal.h"
 #include "console/number.h"
 #include "fuzz.h"
 
@@ -45,10 +48,37 @@ std::string printed(float v) {
     std::snprintf(buf, sizeof buf, "%.9g", double(v));
     return buf;
 }
+
+// A float read by both, from the digits of a typed number (no sign, no spaces).
+void sameRead(std::string_view digits) {
+    float ours = 0, library = 0;
+    const FloatRead a = decimal_fallback::readFloat(digits, ours), b = readFloat(digits, library);
+    FUZZ_CHECK(a == b, "\"" + shown(digits) + "\": our reading says " + std::to_string(int(a)) + ", the library's " +
+                           std::to_string(int(b)));
+    FUZZ_CHECK(a != FloatRead::ok || sameFloat(ours, library),
+               "\"" + shown(digits) + "\": our reading gives " + printed(ours) + ", the library's " + printed(library));
+}
+
+void samePrinted(float v) {
+    FUZZ_CHECK(decimal_fallback::shortestScientific(v) == shortestScientific(v),
+               printed(v) + ": ours prints " + decimal_fallback::shortestScientific(v) + ", the library " +
+                   shortestScientific(v));
+    const double d = v;
+    FUZZ_CHECK(decimal_fallback::shortestScientific(d) == shortestScientific(d),
+               printed(v) + " as a double: ours prints " + decimal_fallback::shortestScientific(d) + ", the library " +
+                   shortestScientific(d));
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string text(reinterpret_cast<const char*>(data), size);
+    // Any four bytes are a float to print.
+    if (size >= 4) {
+        float bits;
+        std::memcpy(&bits, data, sizeof bits);
+        if (std::isfinite(bits)) samePrinted(bits);
+    }
     const std::optional<float> value = parseNumber(text);
     const bool syntax = typedSyntax(text);
     if (!syntax) {
@@ -57,6 +87,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     // strtof reads the same syntax (and more); text with a NUL in it is no number
     // to either, and the syntax check has already said so.
+    const size_t first = text.find_first_not_of(" +-"), last = text.find_last_not_of(' ');
+    sameRead(std::string_view(text).substr(first, last + 1 - first));
     errno = 0;
     const float reference = std::strtof(text.c_str(), nullptr);
     const bool tooLarge = errno == ERANGE && std::isinf(reference);
