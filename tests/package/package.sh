@@ -57,7 +57,9 @@ if [ "$(id -u)" -eq 0 ] && command -v debootstrap >/dev/null 2>&1 && [ -n "$code
         echo "making a clean $codename root from $mirror (once)"
         debootstrap --variant=minbase "$codename" "$work/root" "$mirror" >"$work/debootstrap.log" 2>&1 \
             || { tail -n 20 "$work/debootstrap.log" >&2; echo "FAIL: debootstrap" >&2; exit 1; }
-        # The host's package sources, so that the root finds what the host finds.
+        # The host's package sources in place of debootstrap's, so that the
+        # root finds what the host finds (its security updates among them).
+        rm -f "$work/root/etc/apt/sources.list"
         cp /etc/apt/sources.list "$work/root/etc/apt/" 2>/dev/null
         cp -r /etc/apt/sources.list.d "$work/root/etc/apt/" 2>/dev/null
         chroot "$work/root" apt-get clean
