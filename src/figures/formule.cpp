@@ -213,7 +213,7 @@ private:
     void eenstap(Stap s) {
         if (constant(1)) {
             Complex& a = laatste(1);
-            a = s.soort == Stap::neg ? -a : pasfunctie(Functie(s.index), a);
+            a = s.soort == Stap::neg ? tegengesteld(a) : pasfunctie(Functie(s.index), a);
             return;
         }
         formule_.stappen.push_back(s);
@@ -354,7 +354,7 @@ Complex reken(const Formule& f, Complex x) {
         switch (st.soort) {
             case Stap::x: s[n++] = x; break;
             case Stap::getal: s[n++] = f.getallen[st.index]; break;
-            case Stap::neg: s[n - 1] = -s[n - 1]; break;
+            case Stap::neg: s[n - 1] = tegengesteld(s[n - 1]); break;
             case Stap::functie: s[n - 1] = pasfunctie(Functie(st.index), s[n - 1]); break;
             case Stap::plus: --n; s[n - 1] += s[n]; break;
             case Stap::min: --n; s[n - 1] -= s[n]; break;

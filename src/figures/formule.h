@@ -33,6 +33,9 @@ extern const char* const functienamen[aantalfuncties];
 // The principal branches of the C++ library's complex functions; cot, sec
 // and csc are 1/tan, 1/cos and 1/sin.
 Complex pasfunctie(Functie f, Complex a);
+// -a as 0 - a: a zero part stays +0, so that sqrt(-4) is 2i and ln(-1) is
+// pi i, on the side of the branch cut where people read them.
+inline Complex tegengesteld(Complex a) { return {0.0 - a.real(), 0.0 - a.imag()}; }
 // a^b. A whole real exponent (up to 2^20 either way) by repeated squaring,
 // so that X^2 is X*X and 0^2 is 0; any other by std::pow.
 Complex macht(Complex a, Complex b);
