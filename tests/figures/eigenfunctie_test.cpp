@@ -213,3 +213,19 @@ TEST(Eigenfunctie, TheSameFunctionWrittenDifferentlyGivesTheSamePicture) {
         EXPECT_GT(std::count(eerste.begin(), eerste.end(), uint8_t(kleuren.lijnkleurm)), 200) << a;
     }
 }
+
+// The title and the legend after it keep to the columns before the messages
+// at column 60: with the legend the title is cut shorter.
+TEST(Eigenfunctie, TitleAndLegendBeforeTheMessages) {
+    for (const bool legende : {false, true}) {
+        Proef p("down enter up enter enter enter enter enter enter enter enter enter enter enter");
+        voorkeur.optiekleur[optieEenheidsvlakken] = legende ? 11 : 7;
+        EXPECT_THROW(hoofdlus(), ScriptExhausted);
+        if (legende) {
+            EXPECT_EQ(tekst(1, 27, 33), "EIGEN FUNCTIE Y=(X^2+1)..   X   Y");
+        } else {
+            EXPECT_EQ(tekst(1, 27, 33), "EIGEN FUNCTIE Y=(X^2+1)/(X^2-1)  ");
+        }
+        EXPECT_EQ(tekst(1, 60, 20), "-> Druk een toets...");
+    }
+}
