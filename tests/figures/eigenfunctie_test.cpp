@@ -229,3 +229,16 @@ TEST(Eigenfunctie, TitleAndLegendBeforeTheMessages) {
         EXPECT_EQ(tekst(1, 60, 20), "-> Druk een toets...");
     }
 }
+
+// Drawing again without the figure menu draws the same function on the same
+// grid: the same last frame.
+TEST(Eigenfunctie, DrawnAgainTheSame) {
+    Proef p(tekening("\"sin(X)X\" enter 2 enter enter enter enter enter enter"));
+    EXPECT_THROW(programma(), ScriptExhausted);
+    const std::vector<uint8_t> eerste(screen.pixels.begin(), screen.pixels.end());
+    p.keys("enter");  // from the main menu, " -> AFBEELDEN" again
+    EXPECT_THROW(hoofdlus(), ScriptExhausted);
+    EXPECT_EQ(toestand.figuurnr, 11);
+    EXPECT_EQ(toestand.figuurtitel, "EIGEN FUNCTIE Y=sin(X)X");
+    EXPECT_EQ(std::vector<uint8_t>(screen.pixels.begin(), screen.pixels.end()), eerste);
+}
