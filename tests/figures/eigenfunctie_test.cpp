@@ -242,3 +242,27 @@ TEST(Eigenfunctie, DrawnAgainTheSame) {
     EXPECT_EQ(toestand.figuurtitel, "EIGEN FUNCTIE Y=sin(X)X");
     EXPECT_EQ(std::vector<uint8_t>(screen.pixels.begin(), screen.pixels.end()), eerste);
 }
+
+// Whatever the function and the grid make of the figure, the series is drawn
+// to its end with a window of a positive, finite size.
+TEST(Eigenfunctie, ExtremeFunctionsAndGridsStillDrawASeries) {
+    const char* gevallen[] = {
+        "\"1/0\" enter enter enter enter enter enter enter enter enter",     // every point left out
+        "\"0\" enter enter enter enter enter enter enter enter enter",       // Y = 0 everywhere
+        "\"exp(exp(X))\" enter enter \"-40\" enter \"40\" enter enter enter enter enter enter",
+        "\"X^1048576\" enter enter enter enter enter enter enter enter enter",
+        "\"X^2.5e9 + 1e308 X\" enter enter enter enter enter enter enter enter enter",
+        "\"sin(X)\" enter enter \"1e30\" enter \"-1e30\" enter enter enter enter enter enter",
+        "\"X\" enter 2 enter \"3\" enter \"1\" enter \"1\" enter \"1\" enter \"1e-30\" enter",  // ring inside out
+        "\"1/X\" enter enter enter \"-2\" enter enter \"2\" enter \"1\" enter \"1\" enter enter",  // one line each
+    };
+    for (const char* g : gevallen) {
+        SCOPED_TRACE(g);
+        Proef p(tekening(g));
+        EXPECT_THROW(programma(), ScriptExhausted);
+        EXPECT_EQ(p.script().framesEnded(), 10);
+        EXPECT_EQ(tekst(1, 60, 20), "-> Druk een toets...");
+        EXPECT_TRUE(screen.windowSet);
+        EXPECT_TRUE(std::isfinite(screen.wy2 - screen.wy1) && screen.wy2 - screen.wy1 > 0);
+    }
+}
