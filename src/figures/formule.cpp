@@ -89,6 +89,17 @@ struct Fout {
     Leesfout f;
 };
 
+// A binary step on two constants, as the program would take it.
+Complex tweewaarden(Stap::Soort s, Complex a, Complex b) {
+    switch (s) {
+        case Stap::plus: return a + b;
+        case Stap::min: return a - b;
+        case Stap::maal: return a * b;
+        case Stap::deel: return a / b;
+        default: return macht(a, b);
+    }
+}
+
 class Lezer {
 public:
     explicit Lezer(std::string_view t) : tekst_(t) {}
@@ -203,7 +214,7 @@ private:
         const auto& s = formule_.stappen;
         return s.size() >= vanachter && s[s.size() - vanachter].soort == Stap::getal;
     }
-    Complex &laatste(size_t vanachter) {
+    Complex& laatste(size_t vanachter) {
         return formule_.getallen[formule_.stappen[formule_.stappen.size() - vanachter].index];
     }
     void getalstap(Complex w) {
@@ -222,7 +233,7 @@ private:
         if (constant(1) && constant(2)) {
             const Complex b = laatste(1);
             Complex& a = laatste(2);
-            a = bereken(s, a, b);
+            a = tweewaarden(s, a, b);
             formule_.getallen.pop_back();
             formule_.stappen.pop_back();
             return;
@@ -230,18 +241,6 @@ private:
         formule_.stappen.push_back({s, 0});
     }
 
-public:
-    static Complex bereken(Stap::Soort s, Complex a, Complex b) {
-        switch (s) {
-            case Stap::plus: return a + b;
-            case Stap::min: return a - b;
-            case Stap::maal: return a * b;
-            case Stap::deel: return a / b;
-            default: return macht(a, b);
-        }
-    }
-
-private:
     static Stap::Soort binair(Teken::Soort s) {
         switch (s) {
             case Teken::plus: return Stap::plus;
@@ -344,6 +343,13 @@ Leesuitslag leesformule(std::string_view tekst) {
         return u;
     }
     u.formule.stapel = stapeldiepte(u.formule);
+    // Eighty characters never hold more values pending at once than the
+    // stack has room for; should a longer limit ever change that, the
+    // text is refused rather than run past the stack.
+    if (u.formule.stapel > stapelruimte) {
+        u.formule = {};
+        u.fout = {Leesfout::tediep, 1, {}};
+    }
     return u;
 }
 
