@@ -13,7 +13,7 @@
 #include "fuzz.h"
 
 namespace {
-std::optional<ScriptError> readScript(std::string_view text) {
+std::optional<ScriptError> readWords(std::string_view text) {
     try {
         ScriptBackend script(text);
         return std::nullopt;
@@ -53,7 +53,7 @@ bool holdsWord(std::string_view line) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
-    const std::optional<ScriptError> error = readScript(text);
+    const std::optional<ScriptError> error = readWords(text);
     if (!error) return 0;
     const std::vector<std::string_view> lines = linesOf(text);
     const std::string what = "script \"" + shown(text.substr(0, 300)) + "\", line " + std::to_string(error->line) +
@@ -66,7 +66,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     size_t cut = 0;
     for (int l = 0; l < error->line; ++l) cut += lines[size_t(l)].size() + 1;
-    const std::optional<ScriptError> again = readScript(text.substr(0, std::min(cut, text.size())));
+    const std::optional<ScriptError> again = readWords(text.substr(0, std::min(cut, text.size())));
     FUZZ_CHECK(again && again->line == error->line && again->message == error->message,
                what + "the script cut after that line " +
                    (again ? "stops at line " + std::to_string(again->line) + ": " + shown(again->message) : "reads"));
