@@ -178,12 +178,12 @@ Script readScript(std::string_view script, size_t maxKeys) {
 std::string scriptWord(const Key& k) {
     for (const auto& [name, key] : namedKeys())
         if (key == k) return name;
-    if (k.size() != 1) return {};
-    const char c = k[0];
-    // These two would start a text and a comment.
+    if (k.size() != 1 || k[0] == '\n') return {};
+    const unsigned char c = static_cast<unsigned char>(k[0]);
     if (c == '"') return "\"\\\"\"";
-    if (c == '#') return "\"#\"";
-    return c > ' ' && c < 127 ? k : std::string();
+    // A word alone, or a text of one character where a word would start a
+    // comment or be white space or an odd byte.
+    return c > ' ' && c < 127 && c != '#' ? k : "\"" + k + "\"";
 }
 
 std::string secondsWord(double seconds) {

@@ -15,6 +15,7 @@ var fourviewPage = (function () {
     // --- the screen: the largest whole enlargement in device pixels, in the
     // room that the lines under it and the key bar leave ---
     const under = ['regel', 'linkregel', 'melding'].map((id) => document.getElementById(id));
+    let bar = { taken: () => [0, 0] };  // until the key bar is made
     function room() {
         const [barWidth, barHeight] = bar.taken();
         let h = window.innerHeight - barHeight;
@@ -228,7 +229,7 @@ var fourviewPage = (function () {
     }
 
     const link = fourviewLink();
-    const bar = fourviewKeyBar(pushKey, startSound, link.parameters.has('toetsen'));
+    bar = fourviewKeyBar(pushKey, startSound, link.parameters.has('toetsen'));
     fit();
 
     return {
