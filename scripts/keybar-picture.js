@@ -1,6 +1,7 @@
 // The picture of the key bar in the README: fourview.html on a phone held
 // sideways, in headless Chromium, opened with a link to a circle drawing.
-//   NODE_PATH=build/tests/web/npm/node_modules node scripts/keybar-picture.js PAGE.html OUT.png
+//   NODE_PATH=build/tests/web/npm/node_modules node scripts/keybar-picture.js \
+//       build-web/web/fourview.html docs/toetsenbalk.png
 'use strict';
 const puppeteer = require('puppeteer-core');
 const { pathToFileURL } = require('url');
