@@ -184,6 +184,16 @@ async function touch(browser) {
         await page.close();
     }
 
+    // With a mouse and a keyboard the bar comes only when it is asked for.
+    for (const [fragment, shown] of [['', false], ['#toetsen', true]]) {
+        const page = await open(browser, pageUrl('fourview', fragment));
+        await waiting(page, 0);
+        if (await page.$eval('#toetsen', (e) => !e.hidden) !== shown)
+            fail(`a desktop page ${fragment || 'without a fragment'} ${shown ? 'has no' : 'has a'} key bar`);
+        if (shown) await geometry(page, desk, 'desktop with #toetsen');
+        await page.close();
+    }
+
     // A held arrow repeats in the main menu; the link holds the keys taken.
     const page = await open(browser, pageUrl('fourview'), phone);
     await taps(page, welcome);
@@ -213,8 +223,7 @@ async function playsLink(browser, program, words, name, keys) {
     if (page.errors.length) fail(`${name}: the page threw: ${page.errors.join('; ')}`);
     const message = await page.$eval('#melding', (e) => (e.hidden ? '' : e.textContent));
     if (message) fail(`${name}: the page says "${message}"`);
-    await page.close();
-    return ms;
+    return [ms, page];
 }
 
 async function links(browser) {
@@ -227,8 +236,13 @@ async function links(browser) {
         { name: 'timing', program: 'fourview2', words: 'gap 1 ' + welcomeWords + ' wait 2 enter "e"@0.55 enter', keys: 7 },
     ];
     for (const c of cases) {
-        const ms = await playsLink(browser, c.program, c.words, 'link-' + c.name, c.keys);
+        const [ms, page] = await playsLink(browser, c.program, c.words, 'link-' + c.name, c.keys);
         console.log(`${c.program} #keys=${c.words}: the replay's picture, caught up in ${ms.toFixed(1)} ms`);
+        // The page's own link, the words as it writes them, gives the same.
+        const again = await linkWords(page);
+        await sameAsReplay(page, c.program, again, 'link-' + c.name + '-again');
+        console.log(`  its own link: ${again}`);
+        await page.close();
     }
     // Long links: a menu walked through for 4,000 keys; ten drawings of the
     // variant, 180 frames each. Their catch-up times, printed for the README.
@@ -236,8 +250,17 @@ async function links(browser) {
     const ten = welcomeWords + (' enter' + ' enter').repeat(10);
     for (const [program, words, keys, what] of [['fourview', walk, 4000, '4,000 keys through the figure menu'],
                                                 ['fourview2', ten, 24, 'ten series of 180 frames']]) {
-        const ms = await playsLink(browser, program, words, 'link-long-' + keys, keys);
+        const [ms, page] = await playsLink(browser, program, words, 'link-long-' + keys, keys);
         console.log(`${program}, ${what}: caught up in ${ms.toFixed(1)} ms`);
+        // One key more than a link holds: the page says so in place of a link.
+        if (keys === 4000) {
+            await page.keyboard.press('Enter');
+            await waiting(page, 4001);
+            const [href, text] = await page.$eval('#link', (a) => [a.getAttribute('href'), a.textContent]);
+            if (href !== null || !text.includes('meer toetsen dan een link kan houden'))
+                fail(`after 4,001 keys the link is ${href} "${text}"`);
+        }
+        await page.close();
     }
 }
 

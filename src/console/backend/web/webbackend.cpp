@@ -114,8 +114,20 @@ Key WebBackend::fromLink(bool polling) {
     return k;
 }
 
+// While a link is played the browser still gets a turn now and then, so
+// that a link with long drawings keeps the page alive; what comes in it
+// waits in the type-ahead until the link has been played.
+void WebBackend::catchUpTurn() {
+    if (now() - lastYield_ < catchUpTurn_) return;
+    fv_yield();
+    lastYield_ = now();
+}
+
 Key WebBackend::pollKey(const Screen& s) {
-    if (catchingUp()) return fromLink(true);
+    if (catchingUp()) {
+        catchUpTurn();
+        return fromLink(true);
+    }
     // Keys reach the page only while the program gives the browser a turn:
     // after a refresh's worth of drawing it gets one, with the screen shown.
     // A key that comes in such a turn waits for the program's next wait, where
@@ -153,7 +165,7 @@ Key WebBackend::waitKey(const Screen& s) {
 
 void WebBackend::sleep(const Screen& s, double seconds) {
     moved(seconds);
-    if (catchingUp()) return;
+    if (catchingUp()) return catchUpTurn();
     show(s);
     if (!(seconds > 0) || !std::isfinite(seconds)) return;
     beforeWait();
@@ -163,7 +175,7 @@ void WebBackend::sleep(const Screen& s, double seconds) {
 
 void WebBackend::frameEnd(const Screen& s) {
     moved(1.0 / 60.0);
-    if (catchingUp()) return;
+    if (catchingUp()) return catchUpTurn();
     show(s);
     beforeWait();
     fv_frame_done(work_ * 1000.0);
@@ -175,7 +187,7 @@ void WebBackend::frameEnd(const Screen& s) {
 void WebBackend::play(const Screen& s, std::string_view, const std::vector<Note>& notes) {
     const double seconds = tuneSeconds(notes);
     moved(seconds);
-    if (catchingUp()) return;
+    if (catchingUp()) return catchUpTurn();
     show(s);
     std::vector<double> flat;
     flat.reserve(notes.size() * 3);

@@ -30,6 +30,7 @@ public:
 
 private:
     static constexpr double refresh_ = 1.0 / 60.0;  // seconds; the page's frames come at about this rate
+    static constexpr double catchUpTurn_ = 0.1;     // seconds of playing a link between the browser's turns
     double lastPresent_ = -1e9;  // seconds on the page's clock
     double lastYield_ = 0;
     // The program's own work since the last frame ended, in seconds: the
@@ -45,6 +46,7 @@ private:
 
     bool catchingUp() const { return time_.keysLeft() > 0; }
     Key fromLink(bool polling);
+    void catchUpTurn();
     void keyTaken();
     void moved(double seconds);
     void show(const Screen& s);
