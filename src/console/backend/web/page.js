@@ -6,7 +6,6 @@ var fourviewPage = (function () {
     'use strict';
     const width = 640, height = 480;
     const canvas = document.getElementById('scherm');
-    const line = document.getElementById('regel');
     const context = canvas.getContext('2d', { alpha: false });
     const image = context.createImageData(width, height);
     const rgba = new Uint32Array(image.data.buffer);
@@ -14,7 +13,7 @@ var fourviewPage = (function () {
 
     // --- the screen: the largest whole enlargement in device pixels, in the
     // room that the lines under it and the key bar leave ---
-    const under = ['regel', 'linkregel', 'melding'].map((id) => document.getElementById(id));
+    const under = ['regel', 'melding'].map((id) => document.getElementById(id));
     let bar = { taken: () => [0, 0] };  // until the key bar is made
     function room() {
         const [barWidth, barHeight] = bar.taken();
@@ -220,7 +219,7 @@ var fourviewPage = (function () {
     // --- the end, and the benchmark's figures ---
     function ended() {
         document.body.dataset.state = 'ended';
-        line.textContent = document.title + ' is beëindigd; laad de pagina opnieuw om het opnieuw te starten.';
+        document.getElementById('hulp').textContent = document.title + ' is beëindigd; laad de pagina opnieuw om het opnieuw te starten.';
     }
     const frameWork = [];  // ms of the program's own work in each of the last frames
     function frameDone(ms) {
