@@ -89,6 +89,8 @@ SdlBackend::SdlBackend(const std::string& title) {
 }
 
 SdlBackend::~SdlBackend() {
+    // Closing the window ends a recording: its last picture lasts until now.
+    saver_->endRecording(now());
     saver_.reset();
     audio_.reset();
     window_.reset();
