@@ -39,8 +39,8 @@ install(DIRECTORY ${FOURVIEW_ICON_DIR}/ DESTINATION ${CMAKE_INSTALL_DATADIR}/ico
 # Manual pages: one source for both builds. A line marked @MAIN@ or
 # @VARIANT@ belongs to that build only; the other build comments it out.
 # Their date is that of the sources, so that the same sources give the same
-# pages: SOURCE_DATE_EPOCH where it is set, else the last commit's, else (no
-# git here) today.
+# pages: SOURCE_DATE_EPOCH where it is set, else the last commit's, else
+# (sources without git, as from an archive) the time the page was written.
 if(NOT DEFINED ENV{SOURCE_DATE_EPOCH})
   find_package(Git QUIET)
   if(GIT_FOUND)
@@ -59,8 +59,10 @@ if(FOURVIEW_SOURCE_EPOCH MATCHES "^[0-9]+$" AND NOT git_failed)
   set(ENV{SOURCE_DATE_EPOCH} ${FOURVIEW_SOURCE_EPOCH})
   string(TIMESTAMP MAN_DATE "%Y-%m-%d" UTC)
   unset(ENV{SOURCE_DATE_EPOCH})
+elseif(DEFINED ENV{SOURCE_DATE_EPOCH})
+  string(TIMESTAMP MAN_DATE "%Y-%m-%d" UTC)  # which takes SOURCE_DATE_EPOCH
 else()
-  string(TIMESTAMP MAN_DATE "%Y-%m-%d" UTC)  # honours SOURCE_DATE_EPOCH
+  file(TIMESTAMP ${CMAKE_SOURCE_DIR}/data/man/fourview.1.in MAN_DATE "%Y-%m-%d" UTC)
 endif()
 set(FOURVIEW_MAN_DIR ${CMAKE_BINARY_DIR}/man)
 foreach(program fourview fourview2)
