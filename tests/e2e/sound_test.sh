@@ -14,12 +14,12 @@ fail() {
     failed=1
 }
 
-# start NAME PROGRAM [VAR=VALUE...]: runs the program for two seconds at its
+# start NAME PROGRAM [ENV-ARGUMENTS...]: runs the program for two seconds at its
 # first welcome page, then ends it as Ctrl+C would; its stderr is NAME.err.
 start() {
     name=$1 program=$2
     shift 2
-    env SDL_VIDEODRIVER=dummy "$@" "$program" >/dev/null 2>"$work/$name.err" &
+    env "$@" SDL_VIDEODRIVER=dummy "$program" >/dev/null 2>"$work/$name.err" &
     pid=$!
     sleep 2
     kill -TERM "$pid"
@@ -45,6 +45,11 @@ if [ ! -e /dev/snd ]; then
     start alsa "$fourview" SDL_AUDIODRIVER=alsa
     [ "$(wc -l <"$work/alsa.err")" -eq 1 ] || fail "no sound card: not one line on stderr: $(cat "$work/alsa.err")"
     grep -q '^fourview: no sound (' "$work/alsa.err" || fail "no sound card: $(cat "$work/alsa.err")"
+    # SDL's own choice of driver: no sound server here either, or one that
+    # plays; either way nothing but fourview's line.
+    start default "$fourview" -u SDL_AUDIODRIVER
+    grep -v '^fourview: no sound (' "$work/default.err" | grep -q . && fail "no sound card: $(cat "$work/default.err")"
+    [ "$(wc -l <"$work/default.err")" -le 1 ] || fail "no sound card: more than one line: $(cat "$work/default.err")"
     start alsa2 "$fourview2" SDL_AUDIODRIVER=alsa
     [ -s "$work/alsa2.err" ] && fail "fourview2 without a sound card said: $(cat "$work/alsa2.err")"
 else
