@@ -17,6 +17,7 @@ EM_ASYNC_JS(void, fv_wait_key, (), { await fourviewPage.waitKey(); });
 EM_ASYNC_JS(void, fv_sleep, (double ms), { await fourviewPage.sleep(ms); });
 EM_ASYNC_JS(void, fv_next_frame, (), { await fourviewPage.nextFrame(); });
 EM_ASYNC_JS(void, fv_yield, (), { await fourviewPage.yieldTask(); });
+EM_ASYNC_JS(void, fv_wait_restart, (), { await fourviewPage.waitRestart(); });
 
 namespace {
 double now() { return emscripten_get_now() / 1000.0; }
@@ -97,6 +98,8 @@ void WebBackend::play(const Screen& s, std::string_view, const std::vector<Note>
 }
 
 double WebBackend::clock() { return fv_clock(); }
+
+void WebBackend::waitRestart() { fv_wait_restart(); }
 
 void WebBackend::endProgram(const Screen& s) {
     show(s);
