@@ -5,7 +5,7 @@ set -eu
 
 PACKAGES="build-essential cmake pkg-config libsdl2-dev console-setup-linux libpng-dev libgif-dev \
 libgtest-dev libbenchmark-dev xvfb xauth xdotool imagemagick desktop-file-utils groff-base \
-debootstrap lintian emscripten nodejs chromium \
+debootstrap lintian emscripten nodejs chromium firefox-esr webkit2gtk-driver \
 clang libclang-rt-14-dev"
 
 if ! command -v dpkg-query >/dev/null 2>&1 || ! command -v apt-get >/dev/null 2>&1; then

@@ -13,7 +13,7 @@ const fs = require('fs');
 const os = require('os');
 const path = require('path');
 const net = require('net');
-const { spawn } = require('child_process');
+const { spawn, execFileSync } = require('child_process');
 
 const binaries = {
     chromium: process.env.FOURVIEW_CHROMIUM || '/usr/bin/chromium',
@@ -249,15 +249,19 @@ async function launch(engine, options) {
     return engines[engine](options);
 }
 
-// The CPU time, in seconds, of every thread of every process in the tree
-// under rootPid, by process: a snapshot to subtract from a later one.
+const clockTicks = Number(execFileSync('getconf', ['CLK_TCK'], { encoding: 'utf8' })) || 100;
+
+// The CPU time of every process in the tree under rootPid, and of each of
+// its threads: a snapshot to subtract from a later one.
 function treeTimes(rootPid) {
-    const parent = new Map();
+    const parent = new Map(), ticks = new Map();
     for (const name of fs.readdirSync('/proc')) {
         if (!/^\d+$/.test(name)) continue;
         try {
             const stat = fs.readFileSync(`/proc/${name}/stat`, 'utf8');
-            parent.set(Number(name), Number(stat.slice(stat.lastIndexOf(')') + 2).split(' ')[1]));
+            const fields = stat.slice(stat.lastIndexOf(')') + 2).split(' ');
+            parent.set(Number(name), Number(fields[1]));
+            ticks.set(Number(name), Number(fields[11]) + Number(fields[12]));  // utime, stime
         } catch (e) { /* ended meanwhile */ }
     }
     const inTree = (pid) => {
@@ -267,22 +271,32 @@ function treeTimes(rootPid) {
     const times = new Map();
     for (const pid of parent.keys()) {
         if (!inTree(pid)) continue;
-        let ns = 0;
+        const threads = new Map();
         try {
             for (const task of fs.readdirSync(`/proc/${pid}/task`)) {
                 try {
-                    ns += Number(fs.readFileSync(`/proc/${pid}/task/${task}/schedstat`, 'utf8').split(' ')[0]);
+                    threads.set(task, Number(fs.readFileSync(`/proc/${pid}/task/${task}/schedstat`, 'utf8').split(' ')[0]) / 1e9);
                 } catch (e) { /* a thread that ended */ }
             }
         } catch (e) { continue; }
-        times.set(pid, ns / 1e9);
+        times.set(pid, { seconds: ticks.get(pid) / clockTicks, threads });
     }
     return times;
 }
 
+// Seconds of CPU between two snapshots: to the nanosecond from the threads
+// that lived through it, unless threads that ended meanwhile took more
+// than that, which only the process's coarser total (whole clock ticks,
+// the ended threads included) shows.
 function cpuBetween(before, after) {
     let seconds = 0;
-    for (const [pid, t] of after) seconds += t - (before.get(pid) || 0);
+    for (const [pid, a] of after) {
+        const b = before.get(pid) || { seconds: 0, threads: new Map() };
+        let fine = 0;
+        for (const [tid, t] of a.threads) fine += t - (b.threads.get(tid) || 0);
+        const coarse = a.seconds - b.seconds;
+        seconds += coarse > fine + 2 / clockTicks ? coarse : fine;
+    }
     return seconds;
 }
 

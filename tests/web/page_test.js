@@ -7,6 +7,7 @@
 const fs = require('fs');
 const path = require('path');
 const http = require('http');
+const zlib = require('zlib');
 const { pathToFileURL } = require('url');
 const { execFileSync, spawnSync } = require('child_process');
 const { launch, Missing, treeTimes, cpuBetween, sleep, ratioWindow } = require('./engines');
@@ -94,12 +95,31 @@ function median(values) {
     return v.length ? v[Math.floor(v.length / 2)] : NaN;
 }
 
+// The README's figures for the pages, "`fourview.html` is 377 kB (131 kB
+// compressed with gzip), `fourview2.html` 371 kB (129 kB)", by page.
+function readmeSizes() {
+    const readme = fs.readFileSync(path.join(__dirname, '..', '..', 'README.md'), 'utf8').replace(/\s+/g, ' ');
+    const sizes = {};
+    for (const m of readme.matchAll(/`(fourview2?)\.html`(?: is)? (\d+) kB \((\d+) kB/g))
+        sizes[m[1]] = { size: Number(m[2]), compressed: Number(m[3]) };
+    return sizes;
+}
+
 async function pictures(browser) {
+    const stated = readmeSizes();
     for (const [program, tool] of [['fourview', replay], ['fourview2', replay2]]) {
         const file = pageFile(program);
         const size = fs.statSync(file).size;
-        console.log(`${program}.html: ${size} bytes`);
+        const compressed = zlib.gzipSync(fs.readFileSync(file), { level: 9 }).length;
+        console.log(`${program}.html: ${size} bytes, ${compressed} compressed with gzip -9`);
         if (size >= 1024 * 1024) fail(`${program}.html is ${size} bytes, not under 1 MB`);
+        // A kilobyte either way: the README rounds, and a small change to the
+        // page need not touch it.
+        const near = (kB, bytes) => Math.abs(kB - bytes / 1000) <= 1.5;
+        const s = stated[program];
+        if (!s || !near(s.size, size) || !near(s.compressed, compressed))
+            fail(`the README gives ${program}.html as ${s ? `${s.size} kB (${s.compressed} kB compressed)` : 'nothing'}; ` +
+                 `the build's is ${(size / 1000).toFixed(0)} kB (${(compressed / 1000).toFixed(0)} kB)`);
         for (const s of scripts[program]) {
             const page = await browser.open(pageUrl(program));
             const title = await page.evaluate(() => document.title);
