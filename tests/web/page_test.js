@@ -561,6 +561,12 @@ async function restart(browser) {
         const line = await page.evaluate(() => document.getElementById('regel').textContent);
         if (!line.includes('beëindigd')) fail(`after the end the line under the screen says "${line}"`);
         console.log(`after the end: "${line}"; ` + await sameAsReplay(page, replay, toEnd.tokens, `end-${how}`));
+        // The repeat of a key held down does not start it.
+        const held = await page.evaluate(() => {
+            window.dispatchEvent(new KeyboardEvent('keydown', { key: 'Enter', code: 'Enter', repeat: true, bubbles: true, cancelable: true }));
+            return document.body.dataset.state;
+        });
+        if (held !== 'ended') fail(`a held key's repeat started the program again (${held})`);
         if (how === 'key') await page.press('x');
         else await page.tap();
         await waiting(page, 0);

@@ -122,7 +122,8 @@ var fourviewPage = (function () {
             return;
         }
         if (restart) {
-            startAgain();
+            // Not the repeat of the key held down that ended the program.
+            if (!e.repeat) startAgain();
             return;
         }
         if (refused) wakeSound();
