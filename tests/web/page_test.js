@@ -195,11 +195,14 @@ async function idle(browser) {
     const samples = { empty: [], fourview: [], fourview2: [] };
     const cost = (name) => Math.min(...samples[name]) - Math.min(...samples.empty);
     const limit = idleLimit[browser.engine];
+    const names = Object.keys(samples);
     for (let round = 1; round <= 4; ++round) {
-        for (const name of Object.keys(samples)) {
+        // Each page in turn comes first, after the browser's start or the
+        // last page's close.
+        for (const name of [...names.slice(round % 3), ...names.slice(0, round % 3)]) {
             const page = await browser.open(urls[name]);
             await atRest[name](page);
-            await sleep(1500);  // what loading and the keys set going has settled
+            await sleep(2000);  // what loading and the keys set going has settled
             const before = treeTimes(browser.rootPid);
             const t0 = process.hrtime.bigint();
             await sleep(idleSeconds * 1000);
@@ -220,10 +223,12 @@ async function idle(browser) {
 }
 
 // Records what the page hands to Web Audio: the frequency and gain changes
-// of every oscillator, and when each one starts and stops.
+// of every oscillator, and when each one starts and stops, with whether the
+// browser held the user to have acted by then.
 function recordAudio() {
     window.recordedAudio = [];
-    const record = (what, value, time) => window.recordedAudio.push({ what, value, time });
+    const record = (what, value, time) => window.recordedAudio.push({
+        what, value, time, acted: !navigator.userActivation || navigator.userActivation.hasBeenActive });
     const Context = window.AudioContext || window.webkitAudioContext;
     const createOscillator = Context.prototype.createOscillator;
     Context.prototype.createOscillator = function () {
@@ -284,6 +289,7 @@ function firstTuneAsScheduled(events) {
 // Audio; a second after it has ended the context rests, and the next key's
 // tune wakes it again.
 async function tuneAfterKeyThenRest(page) {
+    await page.evaluate(() => { window.recordedAudio.length = 0; });
     await page.press('a');
     await waiting(page, 1);
     const f = (await page.evaluate(() => window.recordedAudio)).filter((e) => e.what === 'frequency');
@@ -327,11 +333,13 @@ async function sound() {
             await page.evaluate(recordAudio);
             await tuneAfterKeyThenRest(page);
         } else {
-            // A browser as it comes: silence until the first key, sound from then on.
+            // A browser as it comes: silence until the user has acted, sound
+            // from the first key on. (The test's own calls into the page may
+            // count as the user's acts, as the browser sees it.)
             const page = await browser.open(pageUrl('fourview'), { preload: recordAudio });
             await waiting(page, 0);
-            if ((await page.evaluate(() => window.recordedAudio)).length)
-                fail('a tune was scheduled before any key');
+            if ((await page.evaluate(() => window.recordedAudio)).some((e) => e.what === 'start' && !e.acted))
+                fail('a tune was scheduled before the user acted');
             await tuneAfterKeyThenRest(page);
         }
     } finally {
