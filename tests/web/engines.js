@@ -15,11 +15,20 @@ const path = require('path');
 const net = require('net');
 const { spawn, execFileSync } = require('child_process');
 
+// WebKitGTK's MiniBrowser, in the library folder of the machine's architecture.
+function miniBrowser() {
+    for (const dir of fs.existsSync('/usr/lib') ? fs.readdirSync('/usr/lib') : []) {
+        const file = path.join('/usr/lib', dir, 'webkit2gtk-4.1', 'MiniBrowser');
+        if (fs.existsSync(file)) return file;
+    }
+    return '/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser';
+}
+
 const binaries = {
     chromium: process.env.FOURVIEW_CHROMIUM || '/usr/bin/chromium',
     firefox: process.env.FOURVIEW_FIREFOX || '/usr/bin/firefox-esr',
     webkitDriver: process.env.FOURVIEW_WEBKIT_DRIVER || '/usr/bin/WebKitWebDriver',
-    miniBrowser: process.env.FOURVIEW_MINIBROWSER || '/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser',
+    miniBrowser: process.env.FOURVIEW_MINIBROWSER || miniBrowser(),
     xvfb: '/usr/bin/Xvfb',
 };
 const install = {
@@ -213,7 +222,7 @@ async function webkit() {
                 session = await request('POST', '/session', { capabilities: { alwaysMatch: {
                     'webkitgtk:browserOptions': { binary: binaries.miniBrowser, args: ['--automation'] } } } });
             } catch (e) {
-                if (tries > 100) throw e;
+                if (tries > 300) throw e;
                 await sleep(100);  // the driver is still starting
             }
         }

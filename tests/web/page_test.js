@@ -182,7 +182,7 @@ async function idle(browser) {
             try {
                 await page.waitFor(() => fourviewPage.sound !== 'running', null, 15000);
             } catch (e) {
-                fail('the audio context still runs three seconds after the main menu\'s tune');
+                fail('the audio context still runs long after the main menu\'s tune');
             }
         },
         async fourview2(page) {
