@@ -201,6 +201,7 @@ async function webkit() {
         if (driver) driver.kill();
         xvfb.process.kill();
     };
+    process.on('exit', stop);  // a test that fails midway leaves no server behind
     try {
         const port = await freePort();
         driver = spawn(binaries.webkitDriver, ['--port=' + port], {
