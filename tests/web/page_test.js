@@ -257,33 +257,39 @@ function recordAudio() {
 const near = (a, b) => Math.abs(a - b) < 1e-6;
 const noteFrequency = (octave, semitone) => 65.4 * Math.pow(2, octave + semitone / 12);
 
-// The first welcome tune, "p18l18o3cdfa>c", exactly as scheduled: a pause of
-// 1/18, then five notes of 1/18 (at 120 quarter notes a minute, 1/9 s), each
-// sounding 7/8 of it.
-function firstTuneAsScheduled(events) {
-    const eighteenth = 2 / 18;
-    const wanted = [[3, 0], [3, 2], [3, 5], [3, 9], [4, 0]].map(([octave, semitone], i) => ({
-        frequency: noteFrequency(octave, semitone),
-        start: eighteenth * (1 + i),
-        end: eighteenth * (1 + i) + eighteenth * 7 / 8,
+// A tune exactly as scheduled: notes [octave, semitone, start] (starts and
+// length in units of the tune's note length), each sounding 7/8 of its
+// length, then the oscillator's stop.
+function tuneAsScheduled(events, what, unit, notes, stopAt) {
+    const wanted = notes.map(([octave, semitone, at]) => ({
+        frequency: noteFrequency(octave, semitone), start: unit * at, end: unit * at + unit * 7 / 8,
     }));
     const start = events.find((e) => e.what === 'start');
-    if (!start) fail('the first tune was not handed to Web Audio: ' + JSON.stringify(events));
+    if (!start) fail(`${what} was not handed to Web Audio: ` + JSON.stringify(events));
     const t0 = start.time;
     const freqs = events.filter((e) => e.what === 'frequency');
     const ends = events.filter((e) => e.what === 'gain ramp' && e.value === 0);
     const got = freqs.map((f, i) => ({ frequency: f.value, start: f.time - t0, end: ends[i] && ends[i].time - t0 }));
-    console.log('first tune as scheduled: ' + got.map((n) =>
+    console.log(`${what} as scheduled: ` + got.map((n) =>
         `${n.frequency.toFixed(1)} Hz ${n.start.toFixed(4)}..${n.end.toFixed(4)} s`).join(', '));
-    if (got.length !== wanted.length) fail(`${got.length} notes scheduled, not ${wanted.length}`);
+    if (got.length !== wanted.length) fail(`${what}: ${got.length} notes scheduled, not ${wanted.length}`);
     wanted.forEach((w, i) => {
         const g = got[i];
         if (!near(g.frequency, w.frequency) || !near(g.start, w.start) || !near(g.end, w.end))
-            fail(`note ${i + 1}: ${JSON.stringify(g)}, wanted ${JSON.stringify(w)}`);
+            fail(`${what}, note ${i + 1}: ${JSON.stringify(g)}, wanted ${JSON.stringify(w)}`);
     });
     const stop = events.find((e) => e.what === 'stop');
-    if (!stop || !near(stop.time - t0, eighteenth * 6)) fail('the tune does not stop after its last note');
+    if (!stop || !near(stop.time - t0, unit * stopAt)) fail(`${what} does not stop after its last note`);
 }
+
+// The first welcome tune, "p18l18o3cdfa>c": a pause of 1/18, then five notes
+// of 1/18 (at 120 quarter notes a minute, 1/9 s).
+const firstTuneAsScheduled = (events) => tuneAsScheduled(events, 'the first welcome tune', 2 / 18,
+    [[3, 0, 1], [3, 2, 2], [3, 5, 3], [3, 9, 4], [4, 0, 5]], 6);
+// The main menu's tune, "l21o3cp21gp21>c": notes of 1/21 (2/21 s) with
+// pauses as long between them.
+const menuTuneAsScheduled = (events) => tuneAsScheduled(events, 'the main menu\'s tune', 2 / 21,
+    [[3, 0, 0], [3, 7, 2], [4, 0, 4]], 5);
 
 // After a key the next welcome page's tune, "l18o3g", is handed to Web
 // Audio; a second after it has ended the context rests, and the next key's
@@ -309,6 +315,13 @@ async function tuneAfterKeyThenRest(page) {
     const state = await page.evaluate(() => fourviewPage.sound);
     if (state === 'suspended') console.log('the context was woken (it starts when the browser lets it)');
     console.log('tunes after keys as scheduled, and the context rested in between');
+    // The last welcome keys, and the main menu's tune note for note.
+    await page.press('7');
+    await waiting(page, 3);
+    await page.evaluate(() => { window.recordedAudio.length = 0; });
+    await page.press('Tab');
+    await waiting(page, 4);
+    menuTuneAsScheduled(await page.evaluate(() => window.recordedAudio));
 }
 
 async function sound() {
