@@ -7,7 +7,7 @@
 // process whose tree is the whole browser), close(). A page: evaluate(fn,
 // ...args), waitFor(fn, arg, timeout), press(key name as puppeteer's), tap(),
 // screenshot(file) of the viewport in device pixels, setViewport(width,
-// height, ratio) where the engine lets a test set the ratio, close().
+// height, ratio) (WebKit: its ratio only), close().
 'use strict';
 const fs = require('fs');
 const os = require('os');
@@ -77,7 +77,6 @@ async function puppeteerBrowser(engine, options) {
     });
     return {
         engine,
-        canSetRatio: true,
         rootPid: browser.process().pid,
         async open(url, { preload } = {}) {
             const page = await browser.newPage();
@@ -188,11 +187,17 @@ class WebDriverPage {
     async screenshot(file) {
         fs.writeFileSync(file, Buffer.from(await this.call('GET', '/screenshot'), 'base64'));
     }
-    setViewport() { throw new Error('WebKit: a test cannot set the device-pixel ratio'); }
+    // The window's size; the ratio is the screen's (GDK_SCALE), fixed at launch.
+    async setViewport(width, height, ratio) {
+        if (ratio !== await this.evaluate(() => window.devicePixelRatio)) throw new Error('WebKit: the ratio is fixed at launch');
+        await this.call('POST', '/window/rect', { width, height });
+    }
     async close() { await this.call('POST', '/url', { url: 'about:blank' }); }
 }
 
-async function webkit() {
+// ratio: a whole device-pixel ratio for the screen (GTK scales only by
+// whole factors), in a window of the screen check's size.
+async function webkit({ ratio = 0 } = {}) {
     need(binaries.webkitDriver, 'webkit');
     need(binaries.miniBrowser, 'webkit');
     const xvfb = await startXvfb();
@@ -205,7 +210,8 @@ async function webkit() {
     try {
         const port = await freePort();
         driver = spawn(binaries.webkitDriver, ['--port=' + port], {
-            env: { ...process.env, DISPLAY: xvfb.display }, stdio: ['ignore', 'ignore', 'pipe'],
+            env: { ...process.env, DISPLAY: xvfb.display, ...(ratio ? { GDK_SCALE: String(ratio) } : {}) },
+            stdio: ['ignore', 'ignore', 'pipe'],
         });
         driver.stderr.on('data', () => {});  // its D-Bus and GTK notices
         const base = `http://127.0.0.1:${port}`;
@@ -229,10 +235,9 @@ async function webkit() {
         }
         const call = (method, where, body) => request(method, `/session/${session.sessionId}${where}`, body);
         await call('POST', '/timeouts', { script: 60000 });
-        await call('POST', '/window/rect', viewport);
+        await call('POST', '/window/rect', ratio ? ratioWindow : viewport);
         return {
             engine: 'webkit',
-            canSetRatio: false,
             rootPid: driver.pid,
             async open(url, { preload } = {}) {
                 if (preload) throw new Error('WebKit: WebDriver runs no script before a page');

@@ -496,12 +496,19 @@ async function screen(browser) {
     const page = await browser.open(pageUrl('fourview'));
     await waiting(page, 0);
     await page.evaluate(drawCheckerboard);
-    if (engine === 'chromium') {
-        // Chromium's emulated ratio is the page drawn at ratio 1 and scaled
-        // as a picture (blended edges whatever the page does), so each ratio
-        // is a browser of its own on a screen of that ratio.
+    if (engine === 'firefox') {
+        // One window, its ratio changed under the page (a zoom, another screen).
         for (const ratio of ratios) {
-            const b = await launch('chromium', { ratio });
+            await page.setViewport(ratioWindow.width, ratioWindow.height, ratio);
+            await crispAt(page, ratio);
+        }
+    } else {
+        // Chromium's emulated ratio is the page drawn at ratio 1 and scaled
+        // as a picture (blended edges whatever the page does), and WebKitGTK
+        // scales by whole factors only, set at its start: so each ratio is a
+        // browser of its own on a screen of that ratio.
+        for (const ratio of engine === 'webkit' ? ratios.filter(Number.isInteger) : ratios) {
+            const b = await launch(engine, { ratio });
             try {
                 const p = await b.open(pageUrl('fourview'));
                 await waiting(p, 0);
@@ -511,47 +518,37 @@ async function screen(browser) {
                 await b.close();
             }
         }
-    } else if (browser.canSetRatio) {
-        // One window, its ratio changed under the page (a zoom, another screen).
-        for (const ratio of ratios) {
-            await page.setViewport(ratioWindow.width, ratioWindow.height, ratio);
-            await crispAt(page, ratio);
-        }
-    } else {
-        await crispAt(page, await page.evaluate(() => window.devicePixelRatio));
     }
-    if (browser.canSetRatio) {
-        // A room smaller than the screen: it shrinks to fit, smoothly, and the
-        // line under it wraps and stays whole.
-        for (const [w, h] of [[500, 420], [320, 300]]) {
-            await page.setViewport(w, h, 1);
-            try {
-                await page.waitFor(() => {
-                    const r = document.getElementById('ruimte').getBoundingClientRect();
-                    return Math.abs(fourviewPage.scale - Math.min(r.width / 640, r.height / 480)) < 0.01;
-                }, null, 10000);
-            } catch (e) {
-                fail(`window ${w}x${h}: the screen was not fitted to its room`);
-            }
-            const r = await page.evaluate(() => {
-                const c = document.getElementById('scherm').getBoundingClientRect();
-                const room = document.getElementById('ruimte').getBoundingClientRect();
-                const line = document.getElementById('regel');
-                const l = line.getBoundingClientRect();
-                return { c: [c.left, c.top, c.right, c.bottom], room: [room.left, room.top, room.right, room.bottom],
-                         line: [l.top, l.bottom], lineHeight: l.height, overflow: line.scrollWidth > line.clientWidth,
-                         w: innerWidth, h: innerHeight, smooth: getComputedStyle(document.getElementById('scherm')).imageRendering };
-            });
-            const [cl, ct, cr, cb] = r.c;
-            const within = cl >= r.room[0] - 0.5 && ct >= r.room[1] - 0.5 && cr <= r.room[2] + 0.5 && cb <= r.room[3] + 0.5;
-            const fills = Math.abs(cr - cl - (r.room[2] - r.room[0])) < 1 || Math.abs(cb - ct - (r.room[3] - r.room[1])) < 1;
-            const aspect = Math.abs((cr - cl) * 3 - (cb - ct) * 4) < 4;
-            console.log(`window ${w}x${h}: the screen ${(cr - cl).toFixed(1)}x${(cb - ct).toFixed(1)} at (${cl.toFixed(1)}, ${ct.toFixed(1)}), ` +
-                        `the line ${r.lineHeight.toFixed(0)} px high, ending at ${r.line[1].toFixed(0)}, image-rendering ${r.smooth}`);
-            if (!within || !fills || !aspect) fail(`window ${w}x${h}: the screen does not fit its room: ${JSON.stringify(r)}`);
-            if (r.overflow || r.line[1] > r.h + 0.5 || r.lineHeight < 30) fail(`window ${w}x${h}: the line under the screen does not wrap: ${JSON.stringify(r)}`);
-            if (r.smooth === 'pixelated' || r.smooth === 'crisp-edges') fail(`window ${w}x${h}: the shrunk screen is not smoothed (${r.smooth})`);
+    // A room smaller than the screen: it shrinks to fit, smoothly, and the
+    // line under it wraps and stays whole.
+    for (const [w, h] of [[500, 420], [320, 300]]) {
+        await page.setViewport(w, h, 1);
+        try {
+            await page.waitFor(() => {
+                const r = document.getElementById('ruimte').getBoundingClientRect();
+                return Math.abs(fourviewPage.scale - Math.min(r.width / 640, r.height / 480)) < 0.01;
+            }, null, 10000);
+        } catch (e) {
+            fail(`window ${w}x${h}: the screen was not fitted to its room`);
         }
+        const r = await page.evaluate(() => {
+            const c = document.getElementById('scherm').getBoundingClientRect();
+            const room = document.getElementById('ruimte').getBoundingClientRect();
+            const line = document.getElementById('regel');
+            const l = line.getBoundingClientRect();
+            return { c: [c.left, c.top, c.right, c.bottom], room: [room.left, room.top, room.right, room.bottom],
+                     line: [l.top, l.bottom], lineHeight: l.height, overflow: line.scrollWidth > line.clientWidth,
+                     w: innerWidth, h: innerHeight, smooth: getComputedStyle(document.getElementById('scherm')).imageRendering };
+        });
+        const [cl, ct, cr, cb] = r.c;
+        const within = cl >= r.room[0] - 0.5 && ct >= r.room[1] - 0.5 && cr <= r.room[2] + 0.5 && cb <= r.room[3] + 0.5;
+        const fills = Math.abs(cr - cl - (r.room[2] - r.room[0])) < 1 || Math.abs(cb - ct - (r.room[3] - r.room[1])) < 1;
+        const aspect = Math.abs((cr - cl) * 3 - (cb - ct) * 4) < 4;
+        console.log(`window ${w}x${h}: the screen ${(cr - cl).toFixed(1)}x${(cb - ct).toFixed(1)} at (${cl.toFixed(1)}, ${ct.toFixed(1)}), ` +
+                    `the line ${r.lineHeight.toFixed(0)} px high, ending at ${r.line[1].toFixed(0)}, image-rendering ${r.smooth}`);
+        if (!within || !fills || !aspect) fail(`window ${w}x${h}: the screen does not fit its room: ${JSON.stringify(r)}`);
+        if (r.overflow || r.line[1] > r.h + 0.5 || r.lineHeight < 30) fail(`window ${w}x${h}: the line under the screen does not wrap: ${JSON.stringify(r)}`);
+        if (r.smooth === 'pixelated' || r.smooth === 'crisp-edges') fail(`window ${w}x${h}: the shrunk screen is not smoothed (${r.smooth})`);
     }
     // The keys the page takes, and those it leaves to the browser.
     const taken = await page.evaluate((table) => table.map((t) => {
