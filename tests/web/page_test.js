@@ -196,10 +196,12 @@ async function idle(browser) {
     const cost = (name) => Math.min(...samples[name]) - Math.min(...samples.empty);
     const limit = idleLimit[browser.engine];
     const names = Object.keys(samples);
+    await sleep(3000);  // the browser's own start-up work
     for (let round = 1; round <= 4; ++round) {
         // Each page in turn comes first, after the browser's start or the
         // last page's close.
-        for (const name of [...names.slice(round % 3), ...names.slice(0, round % 3)]) {
+        const first = (round - 1) % names.length;
+        for (const name of [...names.slice(first), ...names.slice(0, first)]) {
             const page = await browser.open(urls[name]);
             await atRest[name](page);
             await sleep(2000);  // what loading and the keys set going has settled
