@@ -32,9 +32,9 @@ const binaries = {
     xvfb: '/usr/bin/Xvfb',
 };
 const install = {
-    chromium: 'apt-get install chromium (scripts/install-deps.sh does)',
-    firefox: 'apt-get install firefox-esr (scripts/install-deps.sh does)',
-    webkit: 'apt-get install webkit2gtk-driver xvfb (scripts/install-deps.sh does)',
+    chromium: 'apt-get install chromium (scripts/install-deps.sh test does)',
+    firefox: 'apt-get install firefox-esr (scripts/install-deps.sh test does)',
+    webkit: 'apt-get install webkit2gtk-driver xvfb (scripts/install-deps.sh test does)',
 };
 
 class Missing extends Error {}
