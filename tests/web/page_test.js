@@ -95,7 +95,7 @@ function median(values) {
     return v.length ? v[Math.floor(v.length / 2)] : NaN;
 }
 
-// The README's figures for the pages, "`fourview.html` is 377 kB (131 kB
+// The README's figures for the pages, "`fourview.html` is 377 kB (132 kB
 // compressed with gzip), `fourview2.html` 371 kB (129 kB)", by page.
 function readmeSizes() {
     const readme = fs.readFileSync(path.join(__dirname, '..', '..', 'README.md'), 'utf8').replace(/\s+/g, ' ');
