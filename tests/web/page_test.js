@@ -241,6 +241,11 @@ function recordAudio() {
         o.stop = function (t) { record('stop', 0, t); return stop.call(this, t); };
         return o;
     };
+    const suspend = Context.prototype.suspend;
+    Context.prototype.suspend = function () {
+        record('suspend', 0, this.currentTime);
+        return suspend.call(this);
+    };
     const createGain = Context.prototype.createGain;
     Context.prototype.createGain = function () {
         const g = createGain.call(this);
@@ -304,10 +309,19 @@ async function tuneAfterKeyThenRest(page) {
     if (f.length !== 1 || !near(f[0].value, noteFrequency(3, 7)))
         fail('after the first key the next tune did not sound: ' + JSON.stringify(f));
     try {
-        await page.waitFor(() => fourviewPage.sound === 'suspended', null, 15000);
+        await page.waitFor(() => fourviewPage.sound === 'suspended' &&
+                                 window.recordedAudio.some((e) => e.what === 'suspend'), null, 15000);
     } catch (e) {
         fail(`the audio context does not rest after the tune (${await page.evaluate(() => fourviewPage.sound)})`);
     }
+    // Not before the tune has ended and a second has passed (where the
+    // context ran at all: a browser without a sound device may never start it).
+    const events = await page.evaluate(() => window.recordedAudio);
+    const stop = events.find((e) => e.what === 'stop'), rest = events.find((e) => e.what === 'suspend');
+    if (rest.time > 0 && !(rest.time >= stop.time + 0.95))
+        fail(`the context rested at ${rest.time.toFixed(3)} s, its tune ending at ${stop.time.toFixed(3)} s`);
+    console.log(rest.time > 0 ? `the tune ended at ${stop.time.toFixed(3)} s of audio time, the context rested at ${rest.time.toFixed(3)} s`
+                              : 'the context never ran (this browser starts none here); it was told to rest after the tune');
     await page.press('Escape');
     await waiting(page, 2);
     const g = (await page.evaluate(() => window.recordedAudio)).filter((e) => e.what === 'frequency');
