@@ -95,8 +95,8 @@ function median(values) {
     return v.length ? v[Math.floor(v.length / 2)] : NaN;
 }
 
-// The README's figures for the pages, "`fourview.html` is 377 kB (132 kB
-// compressed with gzip), `fourview2.html` 371 kB (129 kB)", by page.
+// The README's figures for the pages, "`fourview.html` is 445 kB (154 kB
+// compressed with gzip), `fourview2.html` 439 kB (150 kB)", by page.
 function readmeSizes() {
     const readme = fs.readFileSync(path.join(__dirname, '..', '..', 'README.md'), 'utf8').replace(/\s+/g, ' ');
     const sizes = {};
@@ -581,12 +581,16 @@ async function screen(browser) {
 }
 
 // After the end confirmation the page says so; a key starts the program
-// again from its first screen, and after the next end a tap does.
+// again from its first screen, with its link from no keys, and after the
+// next end a tap does.
 async function restart(browser) {
     const page = await browser.open(pageUrl('fourview'));
-    for (const how of ['key', 'tap']) {
-        await typeKeys(page, toEnd.keys.slice(0, -1));
-        await page.press(toEnd.keys[toEnd.keys.length - 1]);
+    // The keys to the end, from where the page stands with `from` keys taken.
+    async function end(keys, from, name) {
+        for (let i = 0; i < keys.length; ++i) {
+            await waiting(page, from + i);
+            await page.press(keys[i]);
+        }
         try {
             await page.waitFor(() => document.body.dataset.state === 'ended', null, 30000);
         } catch (e) {
@@ -594,18 +598,29 @@ async function restart(browser) {
         }
         const line = await page.evaluate(() => document.getElementById('regel').textContent);
         if (!line.includes('beëindigd')) fail(`after the end the line under the screen says "${line}"`);
-        console.log(`after the end: "${line}"; ` + await sameAsReplay(page, replay, toEnd.tokens, `end-${how}`));
-        // The repeat of a key held down does not start it.
-        const held = await page.evaluate(() => {
-            window.dispatchEvent(new KeyboardEvent('keydown', { key: 'Enter', code: 'Enter', repeat: true, bubbles: true, cancelable: true }));
-            return document.body.dataset.state;
-        });
-        if (held !== 'ended') fail(`a held key's repeat started the program again (${held})`);
-        if (how === 'key') await page.press('x');
-        else await page.tap();
-        await waiting(page, 0);
-        console.log(`started again by a ${how}: ` + await sameAsReplay(page, replay, '', `again-${how}`));
+        console.log(`after the end: "${line}"; ` + await sameAsReplay(page, replay, toEnd.tokens, name));
     }
+
+    await end(toEnd.keys, 0, 'end-key');
+    // The repeat of a key held down does not start it.
+    const held = await page.evaluate(() => {
+        window.dispatchEvent(new KeyboardEvent('keydown', { key: 'Enter', code: 'Enter', repeat: true, bubbles: true, cancelable: true }));
+        return document.body.dataset.state;
+    });
+    if (held !== 'ended') fail(`a held key's repeat started the program again (${held})`);
+    await page.press('x');
+    await waiting(page, 0);
+    console.log('started again by a key: ' + await sameAsReplay(page, replay, '', 'again-key'));
+    // The link under the screen holds this run's keys only: the replay of
+    // its words gives the page's picture.
+    await typeKeys(page, welcome.keys);
+    const words = await page.evaluate(() => document.getElementById('link').dataset.keys);
+    console.log(`its link "${words}": ` + await sameAsReplay(page, replay, words, 'again-link'));
+
+    await end(toEnd.keys.slice(welcome.keys.length), welcome.keys.length, 'end-tap');
+    await page.tap();
+    await waiting(page, 0);
+    console.log('started again by a tap: ' + await sameAsReplay(page, replay, '', 'again-tap'));
     await page.close();
 }
 

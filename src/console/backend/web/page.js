@@ -6,20 +6,22 @@ var fourviewPage = (function () {
     'use strict';
     const width = 640, height = 480;
     const canvas = document.getElementById('scherm');
-    const line = document.getElementById('regel');
     const context = canvas.getContext('2d', { alpha: false });
     const image = context.createImageData(width, height);
     const rgba = new Uint32Array(image.data.buffer);
     const colours = new Uint32Array(16);
 
     // --- the screen: the largest whole enlargement in device pixels that
-    // fits the room (#ruimte), at a whole device pixel, so that every screen
-    // pixel is k x k device pixels of its own colour; in a room smaller than
-    // the screen it shrinks to fit, smoothly ---
+    // fits the room (#ruimte: what the lines under it and the key bar leave),
+    // at a whole device pixel, so that every screen pixel is k x k device
+    // pixels of its own colour; in a room smaller than the screen it shrinks
+    // to fit, smoothly ---
     const room = document.getElementById('ruimte');
+    let bar = { taken: () => [0, 0] };  // until the key bar is made
     let scale = 1;  // device pixels a screen pixel, as last fitted
     let fittedRatio = 0;  // the device-pixel ratio it was fitted at
     function fit() {
+        bar.taken();  // the bar keeps its side of the window from the room
         const ratio = window.devicePixelRatio || 1;
         const box = room.getBoundingClientRect();
         // The room in whole device pixels (a hair of rounding tolerated).
@@ -79,8 +81,27 @@ var fourviewPage = (function () {
     // --- keys: PC key texts, one character or 0 and a scan character ---
     const typeAheadKeys = 15;  // a PC's keyboard buffer; more are dropped
     const typeAhead = [];
+    // Keys at the front of the type-ahead that the program's polls may take:
+    // those that came before its last wait. One that comes while it draws
+    // waits for its next pause, frame end or tune, where the replay tool's
+    // clock moves too, so that a link gives the key at the same moment.
+    let released = 0;
     let keysTaken = 0;
     let wake = null;  // ends a wait for a key
+
+    function pushKey(k) {
+        if (restart) {
+            startAgain();
+            return;
+        }
+        if (typeAhead.length < typeAheadKeys) typeAhead.push(k);
+        if (wake) {
+            const w = wake;
+            wake = null;
+            w();
+        }
+    }
+    function releaseKeys() { released = typeAhead.length; }
 
     const scan = (c) => [0, c.charCodeAt(0)];
     // Named keys, by position (code) and, for the keypad with NumLock off,
@@ -113,6 +134,7 @@ var fourviewPage = (function () {
     }
 
     window.addEventListener('keydown', (e) => {
+        startSound();
         const k = keyOf(e);
         if (k === null) return;
         e.preventDefault();
@@ -121,24 +143,18 @@ var fourviewPage = (function () {
             if (!e.repeat) toggleFullscreen();
             return;
         }
-        if (restart) {
-            // Not the repeat of the key held down that ended the program.
-            if (!e.repeat) startAgain();
-            return;
-        }
-        if (refused) wakeSound();
-        if (typeAhead.length < typeAheadKeys) typeAhead.push(k);
-        if (wake) {
-            const w = wake;
-            wake = null;
-            w();
-        }
+        // Not the repeat of the key held down that ended the program.
+        if (restart && e.repeat) return;
+        pushKey(k);
     }, true);
     window.focus();
 
-    function takeKey(out) {
+    function takeKey(out, polling) {
+        if (!polling) releaseKeys();
+        if (polling && released === 0) return 0;
         const k = typeAhead.shift();
         if (!k) return 0;
+        --released;
         for (let i = 0; i < k.length; ++i) HEAPU8[out + i] = k[i];
         document.body.dataset.keys = String(++keysTaken);
         return k.length;
@@ -162,11 +178,6 @@ var fourviewPage = (function () {
     const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
     // A frame stays up for one refresh: the program goes on after the paint.
     const nextFrame = () => new Promise((r) => requestAnimationFrame(() => { afterTask.push(r); channel.port2.postMessage(0); }));
-
-    function clock() {
-        const d = new Date();
-        return d.getHours() * 3600 + d.getMinutes() * 60 + d.getSeconds() + d.getMilliseconds() / 1000;
-    }
 
     // --- sound: one square wave per tune, whose phase runs on through its
     // notes and silences; each sounding part fades in and out over 2 ms.
@@ -205,6 +216,10 @@ var fourviewPage = (function () {
         refused = !starting;
         if (starting) restLater();
         return starting;
+    }
+    // The user has acted: a tune that could not sound may now.
+    function startSound() {
+        if (refused) wakeSound();
     }
     // A second after the last tune has ended the context rests, unless
     // another tune has come since.
@@ -278,11 +293,12 @@ var fourviewPage = (function () {
 
     // --- the end: the page says so, and a key or a tap starts the program
     // again from its first screen ---
-    const hint = line.textContent;
+    const help = document.getElementById('hulp');
+    const hint = help.textContent;
     let restart = null;  // ends the wait after the end
     function ended() {
         document.body.dataset.state = 'ended';
-        line.textContent = document.title + ' is beëindigd; een toets of een tik start het opnieuw.';
+        help.textContent = document.title + ' is beëindigd; een toets of een tik start het opnieuw.';
     }
     function waitRestart() {
         typeAhead.length = 0;
@@ -292,10 +308,11 @@ var fourviewPage = (function () {
         const r = restart;
         restart = null;
         typeAhead.length = 0;
+        released = 0;
         keysTaken = 0;
         document.body.dataset.keys = '0';
         document.body.dataset.state = 'running';
-        line.textContent = hint;
+        help.textContent = hint;
         r();
     }
     window.addEventListener('pointerdown', () => { if (restart) startAgain(); });
@@ -307,12 +324,22 @@ var fourviewPage = (function () {
         frameWork.push(ms);
     }
 
+    const link = fourviewLink();
+    bar = fourviewKeyBar(pushKey, startSound, link.parameters.has('toetsen'));
+    fit();
+
     return {
-        present, takeKey, waitKey, sleep, nextFrame, yieldTask, clock, play, ended, waitRestart, frameDone,
+        present, takeKey, releaseKeys, waitKey, sleep, nextFrame, yieldTask, play, ended, waitRestart, frameDone,
         frameWork, get firstWait() { return firstWait; }, get firstShown() { return firstShown; },
         // For the tests: the audio context's state ('none' before the first
         // tune); the device pixels a screen pixel takes, at which ratio.
         get sound() { return audio ? audio.state : 'none'; },
         get scale() { return scale; }, get fittedRatio() { return fittedRatio; },
+        parameters: link.parameters, linkWords: link.words, linkProblem: link.problem,
+        link: link.link, caughtUp: (keys, ms) => {
+            keysTaken = keys;
+            document.body.dataset.keys = String(keys);
+            link.caughtUp(ms);
+        },
     };
 })();
