@@ -25,6 +25,7 @@ chromium
 clang
 debootstrap
 desktop-file-utils
+firefox-esr
 groff-base
 imagemagick
 libbenchmark-dev
@@ -32,6 +33,7 @@ libclang-rt-14-dev
 libgtest-dev
 lintian
 nodejs
+webkit2gtk-driver
 xauth
 xdotool
 xvfb

@@ -27,6 +27,8 @@ public:
     void play(const Screen& s, std::string_view tune, const std::vector<Note>& notes) override;
     double clock() override;
     [[noreturn]] void endProgram(const Screen& s) override;
+    // After the end: blocks until the user asks for the program again.
+    void waitRestart();
 
 private:
     static constexpr double refresh_ = 1.0 / 60.0;  // seconds; the page's frames come at about this rate
