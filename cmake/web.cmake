@@ -14,14 +14,27 @@ file(GLOB WEB_BACKEND_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/console/
 set(WEB_DIR ${CMAKE_SOURCE_DIR}/src/console/backend/web)
 
 # The backend ends the program by throwing, so exceptions stay on; the
-# program's waits are asynchronous calls into the page (ASYNCIFY).
-set(WEB_COMPILE_OPTIONS -fexceptions)
+# program's waits are asynchronous calls into the page (ASYNCIFY). Every
+# function that may be on the stack at a wait is rewritten to unwind and
+# rewind, which costs time in all of them: cmake/asyncify-remove.txt names
+# those that never wait although the analysis cannot see it (the library's
+# strings, formatting and allocation, reached through pointers it cannot
+# follow; the pieces of the computation and the drawing, which may not wait
+# as they run on threads elsewhere). A name there that can wait breaks the
+# waits below it, which the page tests would show.
+# -mbulk-memory makes memset and memcpy single instructions (clearing the
+# screen on every frame); every engine the pages are for has them.
+set(WEB_COMPILE_OPTIONS -fexceptions -mbulk-memory)
 set(WEB_LINK_OPTIONS
-  -fexceptions
+  -fexceptions -mbulk-memory
   -sASYNCIFY -sASYNCIFY_STACK_SIZE=65536
+  -sASYNCIFY_REMOVE=@${CMAKE_SOURCE_DIR}/cmake/asyncify-remove.txt
   -sSINGLE_FILE -sENVIRONMENT=web -sFILESYSTEM=0
   -sALLOW_MEMORY_GROWTH=1
   --pre-js ${WEB_DIR}/page.js)
+# The present's colour conversion uses 128-bit SIMD; elsewhere it did not pay
+# (the drawing and the text came out slower with it).
+set_source_files_properties(${WEB_DIR}/webbackend.cpp PROPERTIES COMPILE_OPTIONS -msimd128)
 
 foreach(build "fourview;0" "fourview2;1")
   list(GET build 0 name)
@@ -32,7 +45,7 @@ foreach(build "fourview;0" "fourview2;1")
   target_compile_definitions(${name}-page PRIVATE FOURVIEW_VARIANT=${variant})
   target_compile_options(${name}-page PRIVATE ${WEB_COMPILE_OPTIONS})
   target_link_options(${name}-page PRIVATE ${WEB_LINK_OPTIONS})
-  set_target_properties(${name}-page PROPERTIES LINK_DEPENDS ${WEB_DIR}/page.js)
+  set_target_properties(${name}-page PROPERTIES LINK_DEPENDS "${WEB_DIR}/page.js;${CMAKE_SOURCE_DIR}/cmake/asyncify-remove.txt")
 
   set(page ${CMAKE_BINARY_DIR}/web/${name}.html)
   add_custom_command(
