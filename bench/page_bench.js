@@ -7,7 +7,8 @@
 // presents, and the page's whole work (every task of the program, from the
 // wait that ends to the next one, the presents and the unwinding and
 // rewinding of the waits included). NATIVE_BENCH is fourview_bench, whose
-// one-thread frames of the same networks are taken in the same run.
+// one-thread frames of the same networks are taken in the same run, before
+// and after the pages; their mean is the native figure.
 //
 // The pages are served from a loopback server with the headers that make a
 // page cross-origin isolated: there the browsers' clocks are fine enough
@@ -122,7 +123,7 @@ async function pageFrames(engine, url, network) {
 
 (async () => {
     for (const e of chosen) if (!engines[e]) throw new Error(`unknown engine ${e} (chromium, firefox or webkit)`);
-    const native = nativeFrames();
+    const before = nativeFrames();
     const server = await serve(pagesDir);
     const base = `http://127.0.0.1:${server.address().port}/`;
     const rows = [];
@@ -137,15 +138,14 @@ async function pageFrames(engine, url, network) {
                         const f = await pageFrames(engine, base + program + '.html', network);
                         const row = {
                             engine: name, program, size, network: network.name, frames: f.program.length,
-                            native: native[network.native], program_us: mean(f.program), program_median_us: median(f.program),
+                            program_us: mean(f.program), program_median_us: median(f.program),
                             page_us: mean(f.page), present_us: mean(f.present), presents: mean(f.presents),
                         };
                         rows.push(row);
                         console.log(`  ${program}.html (${size} bytes), ${network.name}, ${row.frames} frames: ` +
                                     `program ${row.program_us.toFixed(1)} µs (median ${row.program_median_us.toFixed(1)}), ` +
                                     `page ${row.page_us.toFixed(1)} µs with ${row.presents.toFixed(2)} presents of ` +
-                                    `${row.present_us.toFixed(1)} µs in all; native one thread ${row.native.toFixed(1)} µs: ` +
-                                    `${(row.program_us / row.native).toFixed(2)} x (page ${(row.page_us / row.native).toFixed(2)} x)`);
+                                    `${row.present_us.toFixed(1)} µs in all`);
                     }
                 }
             } finally {
@@ -154,6 +154,16 @@ async function pageFrames(engine, url, network) {
         }
     } finally {
         server.close();
+    }
+    const after = nativeFrames();
+    console.log('native one thread, before and after the pages: ' + networks.map((n) =>
+        `${n.name} ${before[n.native].toFixed(1)} and ${after[n.native].toFixed(1)} µs`).join('; '));
+    for (const row of rows) {
+        const n = networks.find((m) => m.name === row.network);
+        row.native = (before[n.native] + after[n.native]) / 2;
+        console.log(`${row.engine} ${row.program}.html, ${row.network}: program ${row.program_us.toFixed(1)} µs, ` +
+                    `page ${row.page_us.toFixed(1)} µs, native ${row.native.toFixed(1)} µs: ` +
+                    `${(row.program_us / row.native).toFixed(2)} x (page ${(row.page_us / row.native).toFixed(2)} x)`);
     }
     if (process.env.FOURVIEW_BENCH_JSON) fs.writeFileSync(process.env.FOURVIEW_BENCH_JSON, JSON.stringify(rows, null, 1));
 })().catch((e) => {

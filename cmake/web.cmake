@@ -13,8 +13,12 @@ list(FILTER WEB_PROGRAM_SOURCES EXCLUDE REGEX "/src/console/backend/")
 file(GLOB WEB_BACKEND_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/console/backend/web/*.cpp)
 set(WEB_DIR ${CMAKE_SOURCE_DIR}/src/console/backend/web)
 
-# The backend ends the program by throwing, so exceptions stay on; the
-# program's waits are asynchronous calls into the page (ASYNCIFY). Every
+# The backend ends the program by throwing ProgramEnd, which main catches:
+# exceptions are on where they are thrown and caught. Everywhere else they
+# are off, for in a page every call that may throw out of a scope with a
+# destructor goes out to JavaScript and back, dozens of times in a line of
+# text; an exception passes through that code all the same, to the end of
+# the program, without running its destructors. The program's waits are asynchronous calls into the page (ASYNCIFY). Every
 # function that may be on the stack at a wait is rewritten to unwind and
 # rewind, which costs time in all of them: cmake/asyncify-remove.txt names
 # those that never wait although the analysis cannot see it (the library's
@@ -24,7 +28,9 @@ set(WEB_DIR ${CMAKE_SOURCE_DIR}/src/console/backend/web)
 # waits below it, which the page tests would show.
 # -mbulk-memory makes memset and memcpy single instructions (clearing the
 # screen on every frame); every engine the pages are for has them.
-set(WEB_COMPILE_OPTIONS -fexceptions -mbulk-memory)
+set(WEB_COMPILE_OPTIONS -fno-exceptions -mbulk-memory)
+set_source_files_properties(${CMAKE_SOURCE_DIR}/src/app/page.cpp ${CMAKE_SOURCE_DIR}/src/console/console.cpp
+  PROPERTIES COMPILE_OPTIONS -fexceptions)
 set(WEB_LINK_OPTIONS
   -fexceptions -mbulk-memory
   -sASYNCIFY -sASYNCIFY_STACK_SIZE=65536
@@ -34,7 +40,7 @@ set(WEB_LINK_OPTIONS
   --pre-js ${WEB_DIR}/page.js)
 # The present's colour conversion uses 128-bit SIMD; elsewhere it did not pay
 # (the drawing and the text came out slower with it).
-set_source_files_properties(${WEB_DIR}/webbackend.cpp PROPERTIES COMPILE_OPTIONS -msimd128)
+set_source_files_properties(${WEB_DIR}/webbackend.cpp PROPERTIES COMPILE_OPTIONS "-fexceptions;-msimd128")
 
 foreach(build "fourview;0" "fourview2;1")
   list(GET build 0 name)
