@@ -121,6 +121,27 @@ async function pageFrames(engine, url, network) {
     }
 }
 
+// One engine's rows: each page, each network.
+async function engineRows(name, engine, base, rows) {
+    console.log(`${name}: ${engine.version}`);
+    for (const program of ['fourview', 'fourview2']) {
+        const size = fs.statSync(path.join(pagesDir, program + '.html')).size;
+        for (const network of networks) {
+            const f = await pageFrames(engine, base + program + '.html', network);
+            const row = {
+                engine: name, program, size, network: network.name, frames: f.program.length,
+                program_us: mean(f.program), program_median_us: median(f.program),
+                page_us: mean(f.page), present_us: mean(f.present), presents: mean(f.presents),
+            };
+            rows.push(row);
+            console.log(`  ${program}.html (${size} bytes), ${network.name}, ${row.frames} frames: ` +
+                        `program ${row.program_us.toFixed(1)} µs (median ${row.program_median_us.toFixed(1)}), ` +
+                        `page ${row.page_us.toFixed(1)} µs with ${row.presents.toFixed(2)} presents of ` +
+                        `${row.present_us.toFixed(1)} µs in all`);
+        }
+    }
+}
+
 (async () => {
     for (const e of chosen) if (!engines[e]) throw new Error(`unknown engine ${e} (chromium, firefox or webkit)`);
     const before = nativeFrames();
@@ -131,25 +152,13 @@ async function pageFrames(engine, url, network) {
         for (const name of chosen) {
             const engine = await engines[name].start();
             try {
-                console.log(`${name}: ${engine.version}`);
-                for (const program of ['fourview', 'fourview2']) {
-                    const size = fs.statSync(path.join(pagesDir, program + '.html')).size;
-                    for (const network of networks) {
-                        const f = await pageFrames(engine, base + program + '.html', network);
-                        const row = {
-                            engine: name, program, size, network: network.name, frames: f.program.length,
-                            program_us: mean(f.program), program_median_us: median(f.program),
-                            page_us: mean(f.page), present_us: mean(f.present), presents: mean(f.presents),
-                        };
-                        rows.push(row);
-                        console.log(`  ${program}.html (${size} bytes), ${network.name}, ${row.frames} frames: ` +
-                                    `program ${row.program_us.toFixed(1)} µs (median ${row.program_median_us.toFixed(1)}), ` +
-                                    `page ${row.page_us.toFixed(1)} µs with ${row.presents.toFixed(2)} presents of ` +
-                                    `${row.present_us.toFixed(1)} µs in all`);
-                    }
-                }
+                await engineRows(name, engine, base, rows);
+            } catch (e) {
+                // The other engines' figures still count; this one's run says what went wrong.
+                console.error(`${name}: ${e.message}`);
+                process.exitCode = 1;
             } finally {
-                await engine.stop();
+                await engine.stop().catch(() => {});
             }
         }
     } finally {
