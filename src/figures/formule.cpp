@@ -85,10 +85,6 @@ constexpr Prioriteit prioriteit(Teken::Soort s) {
     }
 }
 
-struct Fout {
-    Leesfout f;
-};
-
 // A binary step on two constants, as the program would take it.
 Complex tweewaarden(Stap::Soort s, Complex a, Complex b) {
     switch (s) {
@@ -106,10 +102,11 @@ public:
 
     Formule lees() {
         volgende();
-        subexpr(0);
-        if (teken_.soort == Teken::dicht) fout(Leesfout::haakjeteveel, teken_.positie);
+        if (!mis()) subexpr(0);
+        if (!mis() && teken_.soort == Teken::dicht) fout(Leesfout::haakjeteveel, teken_.positie);
         return std::move(formule_);
     }
+    const Leesfout& leesfout() const { return fout_; }
 
 private:
     std::string_view tekst_;
@@ -117,10 +114,16 @@ private:
     Teken teken_;
     Formule formule_;
     int diepte_ = 0;
+    Leesfout fout_;
 
-    [[noreturn]] void fout(Leesfout::Soort s, int positie, std::string naam = {}) {
-        throw Fout{Leesfout{s, positie, std::move(naam)}};
+    // The first fault found is the one told; reading stops there, every
+    // step returning as soon as mis() says so.
+    void fout(Leesfout::Soort s, int positie, std::string naam = {}) {
+        if (mis()) return;
+        fout_ = {s, positie, std::move(naam)};
+        teken_.soort = Teken::einde;
     }
+    bool mis() const { return fout_.soort != Leesfout::geen; }
 
     // The next token into teken_.
     void volgende() {
@@ -155,7 +158,10 @@ private:
             } else {
                 int k = 0;
                 while (k < aantalfuncties && n != functienamen[k]) ++k;
-                if (k == aantalfuncties) fout(Leesfout::onbekendenaam, t.positie, std::string(naam));
+                if (k == aantalfuncties) {
+                    fout(Leesfout::onbekendenaam, t.positie, std::string(naam));
+                    return;
+                }
                 t.soort = Teken::functie;
                 t.f = Functie(k);
             }
@@ -169,9 +175,10 @@ private:
                 case '^': t.soort = Teken::tot; break;
                 case '(': t.soort = Teken::open; break;
                 case ')': t.soort = Teken::dicht; break;
-                default: fout(Leesfout::onbekendteken, t.positie, std::string(1, c));
+                default: fout(Leesfout::onbekendteken, t.positie, std::string(1, c)); return;
             }
         }
+        if (mis()) return;
         teken_ = t;
     }
 
@@ -189,7 +196,10 @@ private:
                 --verschuiving;
             }
         }
-        if (cijfers.empty()) fout(Leesfout::getalverwacht, positie);
+        if (cijfers.empty()) {
+            fout(Leesfout::getalverwacht, positie);
+            return 0;
+        }
         long exponent = 0;
         if (i_ < tekst_.size() && (tekst_[i_] == 'e' || tekst_[i_] == 'E')) {
             size_t j = i_ + 1;
@@ -206,7 +216,7 @@ private:
         errno = 0;
         const double v = std::strtod(t.c_str(), nullptr);
         if (!std::isfinite(v)) fout(Leesfout::getaltegroot, positie);
-        return v;
+        return std::isfinite(v) ? v : 0;
     }
 
     // --- emitting, with constants folded ---
@@ -253,11 +263,12 @@ private:
 
     // A value in parentheses; teken_ is the '('.
     void haakjes() {
-        if (++diepte_ > formulediepte) fout(Leesfout::tediep, teken_.positie);
+        if (++diepte_ > formulediepte) return fout(Leesfout::tediep, teken_.positie);
         volgende();
-        subexpr(0);
+        if (!mis()) subexpr(0);
+        if (mis()) return;
         // subexpr stops only before ')', the end, or a number it refuses.
-        if (teken_.soort != Teken::dicht) fout(Leesfout::haakjeontbreekt, teken_.positie);
+        if (teken_.soort != Teken::dicht) return fout(Leesfout::haakjeontbreekt, teken_.positie);
         --diepte_;
         volgende();
     }
@@ -276,10 +287,11 @@ private:
             case Teken::functie: {
                 const Teken f = teken_;
                 volgende();
+                if (mis()) return;
                 if (teken_.soort != Teken::open)
-                    fout(Leesfout::haakjeverwacht, teken_.positie, functienamen[int(f.f)]);
+                    return fout(Leesfout::haakjeverwacht, teken_.positie, functienamen[int(f.f)]);
                 haakjes();
-                eenstap({Stap::functie, uint8_t(f.f)});
+                if (!mis()) eenstap({Stap::functie, uint8_t(f.f)});
                 return;
             }
             case Teken::open: haakjes(); return;
@@ -292,10 +304,12 @@ private:
         if (teken_.soort == Teken::min || teken_.soort == Teken::plus) {
             const bool min = teken_.soort == Teken::min;
             volgende();
-            subexpr(unairprioriteit);
+            if (!mis()) subexpr(unairprioriteit);
+            if (mis()) return;
             if (min) eenstap({Stap::neg, 0});
         } else {
             operand();
+            if (mis()) return;
         }
         for (;;) {
             Prioriteit p = prioriteit(teken_.soort);
@@ -307,11 +321,12 @@ private:
                 s = Stap::maal;
                 naast = true;
             } else if (teken_.soort == Teken::getal) {
-                fout(Leesfout::operatorverwacht, teken_.positie);
+                return fout(Leesfout::operatorverwacht, teken_.positie);
             }
             if (p.links <= limiet) return;
             if (!naast) volgende();
-            subexpr(p.rechts);
+            if (!mis()) subexpr(p.rechts);
+            if (mis()) return;
             tweestap(s);
         }
     }
@@ -336,10 +351,11 @@ Leesuitslag leesformule(std::string_view tekst) {
         u.fout = {Leesfout::telang, formulelengte + 1, {}};
         return u;
     }
-    try {
-        u.formule = Lezer(tekst).lees();
-    } catch (const Fout& f) {
-        u.fout = f.f;
+    Lezer lezer(tekst);
+    u.formule = lezer.lees();
+    if (lezer.leesfout().soort != Leesfout::geen) {
+        u.formule = {};
+        u.fout = lezer.leesfout();
         return u;
     }
     u.formule.stapel = stapeldiepte(u.formule);
