@@ -31,11 +31,11 @@ set(WEB_DIR ${CMAKE_SOURCE_DIR}/src/console/backend/web)
 # waits below it, which the page tests would show.
 # -mbulk-memory makes memset and memcpy single instructions (clearing the
 # screen on every frame); every engine the pages are for has them.
-set(WEB_COMPILE_OPTIONS -fno-exceptions -mbulk-memory)
+set(WEB_COMPILE_OPTIONS -fno-exceptions -mbulk-memory -flto)
 set_source_files_properties(${CMAKE_SOURCE_DIR}/src/app/page.cpp ${CMAKE_SOURCE_DIR}/src/console/console.cpp
-  ${CMAKE_SOURCE_DIR}/src/console/backend/scriptwords.cpp PROPERTIES COMPILE_OPTIONS -fexceptions)
+  ${CMAKE_SOURCE_DIR}/src/console/backend/scriptwords.cpp PROPERTIES COMPILE_OPTIONS "-fexceptions;-flto")
 set(WEB_LINK_OPTIONS
-  -fexceptions -mbulk-memory
+  -fexceptions -mbulk-memory -flto
   -sASYNCIFY -sASYNCIFY_STACK_SIZE=65536
   -sASYNCIFY_REMOVE=@${CMAKE_SOURCE_DIR}/cmake/asyncify-remove.txt
   -sSINGLE_FILE -sENVIRONMENT=web -sFILESYSTEM=0
@@ -43,7 +43,7 @@ set(WEB_LINK_OPTIONS
   "SHELL:--pre-js ${WEB_DIR}/link.js" "SHELL:--pre-js ${WEB_DIR}/keybar.js" "SHELL:--pre-js ${WEB_DIR}/page.js")
 # The present's colour conversion uses 128-bit SIMD; elsewhere it did not pay
 # (the drawing and the text came out slower with it).
-set_source_files_properties(${WEB_DIR}/webbackend.cpp PROPERTIES COMPILE_OPTIONS "-fexceptions;-msimd128")
+set_source_files_properties(${WEB_DIR}/webbackend.cpp PROPERTIES COMPILE_OPTIONS "-fexceptions;-msimd128;-flto")
 
 foreach(build "fourview;0" "fourview2;1")
   list(GET build 0 name)
