@@ -31,9 +31,15 @@ set(WEB_DIR ${CMAKE_SOURCE_DIR}/src/console/backend/web)
 # waits below it, which the page tests would show.
 # -mbulk-memory makes memset and memcpy single instructions (clearing the
 # screen on every frame); every engine the pages are for has them.
-set(WEB_COMPILE_OPTIONS -fno-exceptions -mbulk-memory -flto)
+set(WEB_COMPILE_OPTIONS -fno-exceptions -mbulk-memory)
+# The drawing and the curves are optimised at link time, across their files
+# (the line routine, the clip and the projection inlined where they are
+# called). The rest is not: over the whole program the restart after the end
+# failed with an exception that nothing caught.
+file(GLOB_RECURSE WEB_LTO_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/render/*.cpp ${CMAKE_SOURCE_DIR}/src/curves/*.cpp)
+set_source_files_properties(${WEB_LTO_SOURCES} PROPERTIES COMPILE_OPTIONS -flto)
 set_source_files_properties(${CMAKE_SOURCE_DIR}/src/app/page.cpp ${CMAKE_SOURCE_DIR}/src/console/console.cpp
-  ${CMAKE_SOURCE_DIR}/src/console/backend/scriptwords.cpp PROPERTIES COMPILE_OPTIONS "-fexceptions;-flto")
+  ${CMAKE_SOURCE_DIR}/src/console/backend/scriptwords.cpp PROPERTIES COMPILE_OPTIONS -fexceptions)
 set(WEB_LINK_OPTIONS
   -fexceptions -mbulk-memory -flto
   -sASYNCIFY -sASYNCIFY_STACK_SIZE=65536
@@ -43,7 +49,7 @@ set(WEB_LINK_OPTIONS
   "SHELL:--pre-js ${WEB_DIR}/link.js" "SHELL:--pre-js ${WEB_DIR}/keybar.js" "SHELL:--pre-js ${WEB_DIR}/page.js")
 # The present's colour conversion uses 128-bit SIMD; elsewhere it did not pay
 # (the drawing and the text came out slower with it).
-set_source_files_properties(${WEB_DIR}/webbackend.cpp PROPERTIES COMPILE_OPTIONS "-fexceptions;-msimd128;-flto")
+set_source_files_properties(${WEB_DIR}/webbackend.cpp PROPERTIES COMPILE_OPTIONS "-fexceptions;-msimd128")
 
 foreach(build "fourview;0" "fourview2;1")
   list(GET build 0 name)
