@@ -21,18 +21,19 @@ set(WEB_LINK_OPTIONS
   -sASYNCIFY -sASYNCIFY_STACK_SIZE=65536
   -sSINGLE_FILE -sENVIRONMENT=web -sFILESYSTEM=0
   -sALLOW_MEMORY_GROWTH=1
-  --pre-js ${WEB_DIR}/page.js)
+  --pre-js ${TALEN_SCRIPT} --pre-js ${WEB_DIR}/page.js)
 
 foreach(build "fourview;0" "fourview2;1")
   list(GET build 0 name)
   list(GET build 1 variant)
   add_executable(${name}-page ${CMAKE_SOURCE_DIR}/src/app/page.cpp
-    ${WEB_PROGRAM_SOURCES} ${WEB_BACKEND_SOURCES} $<TARGET_OBJECTS:fourview_font>)
+    ${WEB_PROGRAM_SOURCES} ${WEB_BACKEND_SOURCES} $<TARGET_OBJECTS:fourview_font>
+    $<TARGET_OBJECTS:fourview_talen>)
   target_include_directories(${name}-page PRIVATE ${CMAKE_SOURCE_DIR}/src)
   target_compile_definitions(${name}-page PRIVATE FOURVIEW_VARIANT=${variant})
   target_compile_options(${name}-page PRIVATE ${WEB_COMPILE_OPTIONS})
   target_link_options(${name}-page PRIVATE ${WEB_LINK_OPTIONS})
-  set_target_properties(${name}-page PROPERTIES LINK_DEPENDS ${WEB_DIR}/page.js)
+  set_target_properties(${name}-page PROPERTIES LINK_DEPENDS "${WEB_DIR}/page.js;${TALEN_SCRIPT}")
 
   set(page ${CMAKE_BINARY_DIR}/web/${name}.html)
   add_custom_command(

@@ -1,5 +1,5 @@
 // fourview-replay: the program headless, keys from a script, pictures to files.
-//   fourview-replay [--clock SECONDS] SCRIPT OUTDIR
+//   fourview-replay [--clock SECONDS] [--taal nl|en] SCRIPT OUTDIR
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -9,6 +9,7 @@
 #include <string>
 
 #include "console/backend/script/script.h"
+#include "console/taal.h"
 #include "shell/hoofdlus.h"
 #include "shell/variant.h"
 
@@ -16,7 +17,7 @@ namespace {
 const char* programName() { return variant ? "fourview2-replay" : "fourview-replay"; }
 
 int usage() {
-    std::fprintf(stderr, "usage: %s [--clock SECONDS] SCRIPT OUTDIR\n", programName());
+    std::fprintf(stderr, "usage: %s [--clock SECONDS] [--taal nl|en] SCRIPT OUTDIR\n", programName());
     return 2;
 }
 }  // namespace
@@ -24,15 +25,30 @@ int usage() {
 int main(int argc, char** argv) {
     double clockStart = 36000.0;
     int a = 1;
-    if (a < argc && std::string(argv[a]) == "--clock") {
-        if (a + 1 >= argc) return usage();
-        char* end = nullptr;
-        clockStart = std::strtod(argv[a + 1], &end);
-        if (!end || *end || !(clockStart >= 0) || !(clockStart < 86400.0)) {
-            std::fprintf(stderr, "%s: --clock needs seconds since midnight, 0 up to 86400\n", programName());
-            return 2;
+    // Dutch whatever the locale, so that a script gives the same pictures on
+    // every machine; --taal (or --lang) chooses another language.
+    zettaal(nederlands);
+    while (a < argc) {
+        const std::string arg = argv[a];
+        if (arg == "--clock") {
+            if (a + 1 >= argc) return usage();
+            char* end = nullptr;
+            clockStart = std::strtod(argv[a + 1], &end);
+            if (!end || *end || !(clockStart >= 0) || !(clockStart < 86400.0)) {
+                std::fprintf(stderr, "%s: --clock needs seconds since midnight, 0 up to 86400\n", programName());
+                return 2;
+            }
+            a += 2;
+        } else if (arg == "--taal" || arg == "--lang") {
+            if (a + 1 >= argc) return usage();
+            if (!zettaal(argv[a + 1])) {
+                std::fprintf(stderr, "%s: %s %s: there is no such language\n", programName(), argv[a], argv[a + 1]);
+                return 2;
+            }
+            a += 2;
+        } else {
+            break;
         }
-        a += 2;
     }
     if (argc - a != 2) return usage();
     const std::string scriptPath = argv[a], outdir = argv[a + 1];

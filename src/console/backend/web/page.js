@@ -12,6 +12,58 @@ var fourviewPage = (function () {
     const rgba = new Uint32Array(image.data.buffer);
     const colours = new Uint32Array(16);
 
+    // --- the language: #taal=nl|en in the address, else the browser's first
+    // language where there is a table for it (po/LANG.po, in fourviewTalen),
+    // else English. Dutch is the program's own and needs no table. ---
+    const tables = (typeof fourviewTalen === 'object' && fourviewTalen) || {};
+    const known = (code) => code === 'nl' || Object.prototype.hasOwnProperty.call(tables, code);
+    // A parameter of the address's fragment, #name=value&other=value.
+    function fragment(name) {
+        for (const part of location.hash.replace(/^#/, '').split('&')) {
+            const eq = part.indexOf('=');
+            try {
+                if (eq > 0 && decodeURIComponent(part.slice(0, eq)) === name) return decodeURIComponent(part.slice(eq + 1));
+            } catch (err) {
+                // a malformed escape: not this parameter
+            }
+        }
+        return null;
+    }
+    function chooseLanguage() {
+        const asked = (fragment('taal') || '').toLowerCase();
+        if (known(asked)) return asked;
+        const first = ((navigator.languages && navigator.languages[0]) || navigator.language || '')
+            .toLowerCase().split(/[-_]/)[0];
+        if (first === 'nl' || first === 'vls') return 'nl';  // Dutch and Flemish
+        return known(first) ? first : 'en';
+    }
+    const language = chooseLanguage();
+    const vertaal = (nl) => (tables[language] && tables[language][nl]) || nl;
+    document.documentElement.lang = language;
+    // The page's own texts, in its elements and their titles, by the same table.
+    (function translate(node) {
+        if (node.nodeType === Node.TEXT_NODE) {
+            const t = node.nodeValue.trim();
+            if (t && vertaal(t) !== t) node.nodeValue = node.nodeValue.replace(t, vertaal(t));
+            return;
+        }
+        if (node.nodeType !== Node.ELEMENT_NODE || node.tagName === 'SCRIPT') return;
+        for (const a of ['title', 'aria-label']) {
+            if (node.hasAttribute(a)) node.setAttribute(a, vertaal(node.getAttribute(a)));
+        }
+        for (const child of node.childNodes) translate(child);
+    })(document.body);
+    // A link with another language starts the program again in it.
+    window.addEventListener('hashchange', () => {
+        const asked = (fragment('taal') || '').toLowerCase();
+        if (known(asked) && asked !== language) location.reload();
+    });
+    function languageInto(out, room) {
+        const n = Math.min(language.length, room);
+        for (let i = 0; i < n; ++i) HEAPU8[out + i] = language.charCodeAt(i) & 0x7f;
+        return n;
+    }
+
     // --- the screen: the largest whole enlargement in device pixels ---
     function fit() {
         const ratio = window.devicePixelRatio || 1;
@@ -205,7 +257,8 @@ var fourviewPage = (function () {
     // --- the end, and the benchmark's figures ---
     function ended() {
         document.body.dataset.state = 'ended';
-        line.textContent = document.title + ' is beëindigd; laad de pagina opnieuw om het opnieuw te starten.';
+        line.textContent = vertaal('%s is beëindigd; laad de pagina opnieuw om het opnieuw te starten.')
+            .replace('%s', document.title);
     }
     const frameWork = [];  // ms of the program's own work in each of the last frames
     function frameDone(ms) {
@@ -214,7 +267,7 @@ var fourviewPage = (function () {
     }
 
     return {
-        present, takeKey, waitKey, sleep, nextFrame, yieldTask, clock, play, ended, frameDone,
+        present, takeKey, waitKey, sleep, nextFrame, yieldTask, clock, play, ended, frameDone, language, languageInto,
         frameWork, get firstWait() { return firstWait; }, get firstShown() { return firstShown; },
     };
 })();

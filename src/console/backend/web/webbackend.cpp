@@ -13,6 +13,7 @@ EM_JS(void, fv_play, (const double* notes, int count), { fourviewPage.play(notes
 EM_JS(double, fv_clock, (), { return fourviewPage.clock(); });
 EM_JS(void, fv_frame_done, (double workMs), { fourviewPage.frameDone(workMs); });
 EM_JS(void, fv_ended, (), { fourviewPage.ended(); });
+EM_JS(int, fv_language, (char* out, int room), { return fourviewPage.languageInto(out, room); });
 EM_ASYNC_JS(void, fv_wait_key, (), { await fourviewPage.waitKey(); });
 EM_ASYNC_JS(void, fv_sleep, (double ms), { await fourviewPage.sleep(ms); });
 EM_ASYNC_JS(void, fv_next_frame, (), { await fourviewPage.nextFrame(); });
@@ -94,6 +95,12 @@ void WebBackend::play(const Screen& s, std::string_view, const std::vector<Note>
     beforeWait();
     fv_sleep(seconds * 1000.0);
     afterWait();
+}
+
+std::string WebBackend::language() const {
+    char code[16];
+    const int n = fv_language(code, int(sizeof code));
+    return std::string(code, size_t(n > 0 ? n : 0));
 }
 
 double WebBackend::clock() { return fv_clock(); }

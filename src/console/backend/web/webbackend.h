@@ -3,6 +3,8 @@
 // Web Audio. The program's waits yield to the browser (the build unwinds
 // and rewinds the program's stack around them), so a page that waits for a
 // key runs no code at all; the page's side is in page.js.
+#include <string>
+
 #include "console/backend/backend.h"
 
 class WebBackend : public Backend {
@@ -16,6 +18,10 @@ public:
     void play(const Screen& s, std::string_view tune, const std::vector<Note>& notes) override;
     double clock() override;
     [[noreturn]] void endProgram(const Screen& s) override;
+
+    // The language the page chose for its texts, from its address (#taal=)
+    // or the browser's languages: "nl", "en", ...
+    std::string language() const;
 
 private:
     static constexpr double refresh_ = 1.0 / 60.0;  // seconds; the page's frames come at about this rate
