@@ -21,7 +21,8 @@ set(WEB_LINK_OPTIONS
   -sASYNCIFY -sASYNCIFY_STACK_SIZE=65536
   -sSINGLE_FILE -sENVIRONMENT=web -sFILESYSTEM=0
   -sALLOW_MEMORY_GROWTH=1
-  --pre-js ${TALEN_SCRIPT} --pre-js ${WEB_DIR}/page.js)
+  # (SHELL: keeps the two --pre-js apart: options are de-duplicated)
+  "SHELL:--pre-js ${TALEN_SCRIPT}" "SHELL:--pre-js ${WEB_DIR}/page.js")
 
 foreach(build "fourview;0" "fourview2;1")
   list(GET build 0 name)

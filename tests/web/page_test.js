@@ -1,6 +1,6 @@
 // The pages in the system's Chromium, headless, against the replay tools:
 //   node page_test.js CHECK PAGES_DIR REPLAY REPLAY2 E2E_COMPARE WORK_DIR
-// CHECK is one of: pictures, idle, sound, escape. Each key is typed once the
+// CHECK is one of: pictures, idle, sound, escape, language. Each key is typed once the
 // page waits for one, as a patient user would, like the window test does.
 'use strict';
 const fs = require('fs');
@@ -44,10 +44,15 @@ async function launch(extraArgs = []) {
     return browser;
 }
 
-async function open(browser, url, beforeLoad) {
+// A page in a browser whose languages are `languages` (Dutch unless said).
+async function open(browser, url, beforeLoad, languages = ['nl-NL', 'nl']) {
     const page = await browser.newPage();
     page.on('pageerror', (e) => console.error('page error: ' + e.message));
     page.on('console', (m) => { if (m.type() === 'error') console.error('page console: ' + m.text()); });
+    await page.evaluateOnNewDocument((l) => {
+        Object.defineProperty(navigator, 'languages', { get: () => l });
+        Object.defineProperty(navigator, 'language', { get: () => l[0] });
+    }, languages);
     if (beforeLoad) await page.evaluateOnNewDocument(beforeLoad);
     await page.goto(url, { waitUntil: 'load' });
     return page;
@@ -72,17 +77,17 @@ async function typeKeys(page, keys) {
     await waiting(page, keys.length);
 }
 
-function replayPicture(program, tokens, name) {
+function replayPicture(program, tokens, name, options = []) {
     const out = path.join(workDir, name);
     fs.rmSync(out, { recursive: true, force: true });
-    execFileSync(program, ['-', out], { input: tokens });
+    execFileSync(program, [...options, '-', out], { input: tokens });
     return path.join(out, 'final.png');
 }
 
-async function sameAsReplay(page, program, tokens, name) {
+async function sameAsReplay(page, program, tokens, name, options = []) {
     const shot = path.join(workDir, name + '-page.png');
     await (await page.$('canvas')).screenshot({ path: shot });
-    const want = replayPicture(program, tokens, name);
+    const want = replayPicture(program, tokens, name, options);
     const r = spawnSync(compare, [shot, want], { encoding: 'utf8' });
     if (r.status !== 0) fail(`${name}: the page differs from the replay's picture: ${r.stdout}${r.stderr}`);
     return r.stdout.trim();
@@ -283,9 +288,46 @@ async function escape(browser) {
     fail(`the page's picture after Escape is none of the replay's near frame ${frames}`);
 }
 
+// The language: the browser's first language (Dutch or Flemish gives Dutch,
+// any other English), unless the address says #taal=nl or #taal=en, among
+// other parameters of the fragment. The picture is the replay's in that
+// language, and the page's own line says it too.
+async function language(browser) {
+    const cases = [
+        { program: 'fourview', languages: ['en-US', 'en'], hash: '', taal: 'en' },
+        { program: 'fourview', languages: ['de-DE', 'nl'], hash: '', taal: 'en' },
+        { program: 'fourview', languages: ['nl-BE', 'en'], hash: '', taal: 'nl' },
+        { program: 'fourview', languages: ['en-GB'], hash: '#taal=nl', taal: 'nl' },
+        { program: 'fourview', languages: ['nl-NL'], hash: '#keys=x&taal=en', taal: 'en' },
+        { program: 'fourview', languages: ['nl-NL'], hash: '#taal=xx', taal: 'nl' },
+        { program: 'fourview2', languages: ['nl-NL'], hash: '#taal=en', taal: 'en' },
+    ];
+    const lineStarts = { nl: 'Pijltjes en Enter kiezen', en: 'Arrows and Enter choose' };
+    for (const c of cases) {
+        const what = `${c.program} with ${c.languages.join(',')} ${c.hash}`;
+        const page = await open(browser, pathToFileURL(pageFile(c.program)).href + c.hash, null, c.languages);
+        await typeKeys(page, welcome.keys);
+        const tool = c.program === 'fourview' ? replay : replay2;
+        await sameAsReplay(page, tool, welcome.tokens, `language-${c.program}-${c.taal}`, ['--taal', c.taal]);
+        const [lang, line] = await page.evaluate(() => [document.documentElement.lang, document.getElementById('regel').textContent]);
+        if (lang !== c.taal || !line.startsWith(lineStarts[c.taal])) fail(`${what}: the page is in "${lang}": ${line}`);
+        console.log(`${what}: ${c.taal}`);
+        await page.close();
+    }
+    // The line once the program has ended: " -> END", Enter.
+    const page = await open(browser, pathToFileURL(pageFile('fourview')).href + '#taal=en', null, ['nl']);
+    await typeKeys(page, [...welcome.keys, 'ArrowUp', 'Enter']);
+    await page.keyboard.press('Enter');
+    await page.waitForFunction(() => document.body.dataset.state === 'ended', { timeout: 30000, polling: 20 });
+    const line = await page.evaluate(() => document.getElementById('regel').textContent);
+    if (line !== 'fourview has ended; reload the page to start it again.') fail('the ended page says: ' + line);
+    console.log('ended, in English: ' + line);
+    await page.close();
+}
+
 (async () => {
     fs.mkdirSync(workDir, { recursive: true });
-    const checks = { pictures, idle, escape };
+    const checks = { pictures, idle, escape, language };
     if (check === 'sound') {
         await sound();
     } else if (checks[check]) {
