@@ -6,7 +6,7 @@ set -eu
 PACKAGES="build-essential cmake pkg-config libsdl2-dev console-setup-linux libpng-dev libgif-dev \
 libgtest-dev libbenchmark-dev xvfb xauth xdotool imagemagick desktop-file-utils groff-base \
 debootstrap lintian emscripten nodejs chromium \
-clang libclang-rt-14-dev"
+clang libclang-rt-14-dev gettext"
 
 if ! command -v dpkg-query >/dev/null 2>&1 || ! command -v apt-get >/dev/null 2>&1; then
     echo "fourview: not a Debian system; make sure these (or their like) are installed:" >&2

@@ -169,12 +169,12 @@ std::optional<std::string> toCp437(const std::u32string& text) {
     }();
     std::string out;
     for (char32_t u : text) {
-        if (u == '\n') {
-            out += '\n';
+        if (u < 0x20) {  // a line end or tab stays what it is
+            out += char(u);
             continue;
         }
         const auto it = codeOf.find(u);
-        if (u < 0x20 || it == codeOf.end()) return std::nullopt;
+        if (it == codeOf.end()) return std::nullopt;
         out += char(it->second);
     }
     return out;
