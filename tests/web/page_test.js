@@ -302,15 +302,17 @@ async function language(browser) {
         { program: 'fourview', languages: ['nl-NL'], hash: '#taal=xx', taal: 'nl' },
         { program: 'fourview2', languages: ['nl-NL'], hash: '#taal=en', taal: 'en' },
     ];
-    const lineStarts = { nl: 'Pijltjes en Enter kiezen', en: 'Arrows and Enter choose' };
     for (const c of cases) {
         const what = `${c.program} with ${c.languages.join(',')} ${c.hash}`;
         const page = await open(browser, pathToFileURL(pageFile(c.program)).href + c.hash, null, c.languages);
         await typeKeys(page, welcome.keys);
         const tool = c.program === 'fourview' ? replay : replay2;
         await sameAsReplay(page, tool, welcome.tokens, `language-${c.program}-${c.taal}`, ['--taal', c.taal]);
-        const [lang, line] = await page.evaluate(() => [document.documentElement.lang, document.getElementById('regel').textContent]);
-        if (lang !== c.taal || !line.startsWith(lineStarts[c.taal])) fail(`${what}: the page is in "${lang}": ${line}`);
+        // The line under the screen: a Dutch text of the table, or its English.
+        const [lang, line, table] = await page.evaluate(() =>
+            [document.documentElement.lang, document.getElementById('regel').textContent, fourviewTalen.en]);
+        const texts = c.taal === 'nl' ? Object.keys(table) : Object.values(table).filter((t) => !(t in table));
+        if (lang !== c.taal || !texts.includes(line)) fail(`${what}: the page is in "${lang}": ${line}`);
         console.log(`${what}: ${c.taal}`);
         await page.close();
     }
