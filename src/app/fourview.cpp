@@ -29,7 +29,7 @@ void help() {
     std::printf(vertaal("gebruik: %s [--taal %s] [--help | --version]\n"
                         "\n"
                         "Tekent complexe functies Y = F(X) als netwerken op een oppervlak in vier\n"
-                        "dimensies, draaiend in een van dertien rotaties. Alles gaat met het toetsenbord:\n"
+                        "dimensies, draaiend in een van dertien rotaties. Alles met het toetsenbord:\n"
                         "  Omhoog, Omlaag       door een menu gaan\n"
                         "  Enter, Links, Rechts kiezen; Links en Rechts wijzigen een voorkeur\n"
                         "  Escape               een rotatiereeks afbreken\n"
