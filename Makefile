@@ -1,6 +1,7 @@
 # make run   - installs what is missing, builds and starts fourview
 # make run2  - the same for fourview2, the silent, clock-paced variant build
-# make test  - the same set-up, builds everything and runs every test
+# make test  - the same set-up and the tests' and pages' packages, builds
+#              everything and runs every test
 # make install PREFIX=/usr/local - builds, then installs the programs, their
 #              desktop entries, icons and man pages under PREFIX (DESTDIR too)
 # make package - builds, then packs build/fourview_VERSION_ARCH.deb for Debian and Ubuntu
@@ -8,11 +9,13 @@
 # make pictures - the README's pictures in docs/pictures, made again from their scripts
 # make tsan  - the parallel drawing's tests built and run under ThreadSanitizer, in build-tsan
 # make storm - a longer key storm: STORMS seeds (2000) in both builds, from seed 201
-# make web   - the same set-up, then build-web/web/fourview.html and fourview2.html:
-#              each page is the whole program in one file, to open in a browser
+# make web   - the set-up and the pages' packages, then build-web/web/fourview.html
+#              and fourview2.html: each page is the whole program in one file
 # make fuzz  - the fuzz targets (clang, libFuzzer, ASan, UBSan) in build-fuzz, each run
 #              for FUZZ_SECONDS (60), FUZZ_JOBS (7) at a time; FUZZ_MERGE=1 merges
 #              what they reach into tests/fuzz/corpus
+# What each installs: scripts/install-deps.sh --list build|test|web; building
+# takes the build list, the tests add the test list, the pages the web list.
 BUILD ?= build
 WEB_BUILD ?= build-web
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
@@ -29,20 +32,29 @@ WEB_TESTS = -DFOURVIEW_WEB_TESTS=ON -DFOURVIEW_WEB_DIR=$(CURDIR)/$(WEB_BUILD)/we
 # Emscripten's JavaScript passes need Debian's node modules (acorn).
 EMSCRIPTEN_ENV = NODE_PATH=/usr/share/nodejs$${NODE_PATH:+:$$NODE_PATH}
 
-.PHONY: all deps configure build run run2 test asan tsan storm fuzz install package bench web clean pictures
+.PHONY: all deps deps-build deps-test deps-web configure build run run2 test asan tsan storm fuzz install package bench web clean pictures
 
 all: build
 
 deps:
-	@FOURVIEW_BUILD=$(BUILD) scripts/install-deps.sh
+	@FOURVIEW_BUILD=$(BUILD) scripts/install-deps.sh build test web
 
-$(BUILD)/CMakeCache.txt: | deps
+deps-build:
+	@FOURVIEW_BUILD=$(BUILD) scripts/install-deps.sh build
+
+deps-test:
+	@FOURVIEW_BUILD=$(BUILD) scripts/install-deps.sh build test
+
+deps-web:
+	@FOURVIEW_BUILD=$(BUILD) scripts/install-deps.sh build web
+
+$(BUILD)/CMakeCache.txt: | deps-build
 	cmake -S . -B $(BUILD) $(WEB_TESTS) $(CMAKE_FLAGS)
 
-configure: deps
+configure: deps-test
 	cmake -S . -B $(BUILD) $(WEB_TESTS) $(CMAKE_FLAGS)
 
-build: deps $(BUILD)/CMakeCache.txt
+build: deps-build $(BUILD)/CMakeCache.txt
 	cmake --build $(BUILD) -j $(JOBS)
 
 run: build
@@ -51,19 +63,22 @@ run: build
 run2: build
 	./$(BUILD)/fourview2
 
-# The pages first: the browser tests need them and fail without them.
-test: web deps $(BUILD)/CMakeCache.txt
-	@grep -q '^FOURVIEW_WEB_TESTS:BOOL=ON' $(BUILD)/CMakeCache.txt || cmake -S . -B $(BUILD) $(WEB_TESTS) $(CMAKE_FLAGS)
+# The pages first: the browser tests need them and fail without them. A
+# build configured before the test packages were there is configured again,
+# so that it finds them.
+test: web deps-test $(BUILD)/CMakeCache.txt
+	@grep -q '^FOURVIEW_WEB_TESTS:BOOL=ON' $(BUILD)/CMakeCache.txt && grep -q '^FOURVIEW_TESTS_BUILT:INTERNAL=ON' $(BUILD)/CMakeCache.txt \
+	    || cmake -S . -B $(BUILD) $(WEB_TESTS) $(CMAKE_FLAGS)
 	cmake --build $(BUILD) -j $(JOBS)
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
-$(WEB_BUILD)/CMakeCache.txt: | deps
+$(WEB_BUILD)/CMakeCache.txt: | deps-web
 	$(EMSCRIPTEN_ENV) emcmake cmake -S . -B $(WEB_BUILD)
 
-web: deps $(WEB_BUILD)/CMakeCache.txt
+web: deps-web $(WEB_BUILD)/CMakeCache.txt
 	$(EMSCRIPTEN_ENV) cmake --build $(WEB_BUILD) -j $(JOBS)
 
-asan: deps
+asan: deps-test
 	cmake --preset asan $(CMAKE_FLAGS)
 	cmake --build --preset asan -j $(JOBS)
 	ctest --preset asan -j $(JOBS)
@@ -71,15 +86,16 @@ asan: deps
 pictures: build
 	scripts/pictures.sh $(BUILD)/fourview-replay docs/pictures
 
-tsan: deps
+tsan: deps-test
 	cmake --preset tsan $(CMAKE_FLAGS)
 	cmake --build --preset tsan -j $(JOBS)
 	ctest --preset tsan -j $(JOBS)
 
-storm: build
+storm: configure
+	cmake --build $(BUILD) -j $(JOBS)
 	tests/storm/storm.sh $(BUILD) $(STORMS) $(JOBS)
 
-fuzz: deps
+fuzz: deps-test
 	cmake --preset fuzz $(CMAKE_FLAGS)
 	cmake --build --preset fuzz -j $(JOBS)
 	tests/fuzz/fuzz.sh build-fuzz $(FUZZ_SECONDS) $(FUZZ_JOBS) $(FUZZ_MERGE)
@@ -90,7 +106,8 @@ install: build
 package: build
 	cmake --build $(BUILD) --target package
 
-bench: build
+bench: configure
+	cmake --build $(BUILD) -j $(JOBS)
 	./$(BUILD)/bench/fourview_bench
 
 clean:

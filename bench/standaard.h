@@ -1,7 +1,9 @@
 #pragma once
 // The figures as a user gets them by answering every prompt of their dialog
 // with Enter, and the main loop's preparation of a drawing.
+#include <cstdlib>
 #include <string>
+#include <thread>
 
 #include <benchmark/benchmark.h>
 
@@ -67,7 +69,10 @@ struct Draden {
     Draden(benchmark::State& state, int index) {
         const int n = int(state.range(index));
         setThreadCount(n);
-        state.SetLabel(n == 0 ? "threads " + std::to_string(threadCount()) + " (all)" : "threads " + std::to_string(n));
+        // The default is every hardware thread, or what FOURVIEW_THREADS limits it to.
+        const bool all = !std::getenv("FOURVIEW_THREADS") || threadCount() >= int(std::thread::hardware_concurrency());
+        state.SetLabel(n == 0 ? "threads " + std::to_string(threadCount()) + (all ? " (all)" : " (FOURVIEW_THREADS)")
+                              : "threads " + std::to_string(n));
     }
     ~Draden() { setThreadCount(0); }
 };

@@ -1,8 +1,10 @@
 # The VGA 8x16 font of the Linux console, embedded at build time so that the
-# programs need no font file when they run.
-set(FOURVIEW_FONT /usr/share/consolefonts/Lat15-VGA16.psf.gz CACHE FILEPATH "PSF1 console font with a Unicode table")
+# programs need no font file when they run. data/fonts holds a copy of
+# Lat15-VGA16.psf.gz from Debian's console-setup-linux (public domain, as
+# every console font), so that building needs no font package.
+set(FOURVIEW_FONT ${CMAKE_SOURCE_DIR}/data/fonts/Lat15-VGA16.psf.gz CACHE FILEPATH "PSF1 console font with a Unicode table")
 if(NOT EXISTS ${FOURVIEW_FONT})
-  message(FATAL_ERROR "The console font ${FOURVIEW_FONT} is missing: install the Debian package console-setup-linux (scripts/install-deps.sh does).")
+  message(FATAL_ERROR "The console font ${FOURVIEW_FONT} is missing.")
 endif()
 find_program(GZIP_PROGRAM gzip REQUIRED)
 

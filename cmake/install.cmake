@@ -38,7 +38,32 @@ install(DIRECTORY ${FOURVIEW_ICON_DIR}/ DESTINATION ${CMAKE_INSTALL_DATADIR}/ico
 
 # Manual pages: one source for both builds. A line marked @MAIN@ or
 # @VARIANT@ belongs to that build only; the other build comments it out.
-string(TIMESTAMP MAN_DATE "%Y-%m-%d" UTC)
+# Their date is that of the sources, so that the same sources give the same
+# pages: SOURCE_DATE_EPOCH where it is set, else the last commit's, else
+# (sources without git, as from an archive) the time the page was written.
+if(NOT DEFINED ENV{SOURCE_DATE_EPOCH})
+  find_package(Git QUIET)
+  if(GIT_FOUND)
+    execute_process(COMMAND ${GIT_EXECUTABLE} -C ${CMAKE_SOURCE_DIR} log -1 --format=%ct
+                    OUTPUT_VARIABLE FOURVIEW_SOURCE_EPOCH OUTPUT_STRIP_TRAILING_WHITESPACE
+                    RESULT_VARIABLE git_failed ERROR_QUIET)
+    # A new commit configures again, so that the pages follow it.
+    execute_process(COMMAND ${GIT_EXECUTABLE} -C ${CMAKE_SOURCE_DIR} rev-parse --path-format=absolute --git-path logs/HEAD
+                    OUTPUT_VARIABLE head_log OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
+    if(head_log AND EXISTS "${head_log}")
+      set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${head_log}")
+    endif()
+  endif()
+endif()
+if(FOURVIEW_SOURCE_EPOCH MATCHES "^[0-9]+$" AND NOT git_failed)
+  set(ENV{SOURCE_DATE_EPOCH} ${FOURVIEW_SOURCE_EPOCH})
+  string(TIMESTAMP MAN_DATE "%Y-%m-%d" UTC)
+  unset(ENV{SOURCE_DATE_EPOCH})
+elseif(DEFINED ENV{SOURCE_DATE_EPOCH})
+  string(TIMESTAMP MAN_DATE "%Y-%m-%d" UTC)  # which takes SOURCE_DATE_EPOCH
+else()
+  file(TIMESTAMP ${CMAKE_SOURCE_DIR}/data/man/fourview.1.in MAN_DATE "%Y-%m-%d" UTC)
+endif()
 set(FOURVIEW_MAN_DIR ${CMAKE_BINARY_DIR}/man)
 foreach(program fourview fourview2)
   set(PROG ${program})

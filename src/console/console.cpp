@@ -51,7 +51,7 @@ void setBackend(Backend* b) {
 }
 
 Backend& backend() {
-    if (!current) throw std::logic_error("fourview: no console backend");
+    if (!current) throw std::logic_error("no console backend");
     return *current;
 }
 

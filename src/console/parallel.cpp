@@ -23,20 +23,32 @@ std::atomic<long long> chosenMinimum{0};
 
 int fromEnvironment() {
 #if FOURVIEW_WITH_THREADS
-    if (const char* text = std::getenv("FOURVIEW_THREADS")) {
-        char* end = nullptr;
-        errno = 0;
-        const long n = std::strtol(text, &end, 10);
-        // Anything but a whole number from 1 up means the default.
-        if (end != text && *end == '\0' && errno == 0 && n >= 1) return int(std::min<long>(n, mostThreads));
-    }
-    const unsigned cores = std::thread::hardware_concurrency();
-    return cores == 0 ? 1 : int(std::min<unsigned>(cores, mostThreads));
+    return threadsFor(std::getenv("FOURVIEW_THREADS"), std::thread::hardware_concurrency());
 #else
     return 1;
 #endif
 }
 }  // namespace
+
+int threadsFor(const char* text, unsigned hardware) {
+#if FOURVIEW_WITH_THREADS
+    // Each thread keeps a layer of the screen's size: more threads than the
+    // machine runs at once would cost memory and win nothing.
+    const long most = hardware == 0 ? mostThreads : std::min<long>(hardware, mostThreads);
+    if (text) {
+        char* end = nullptr;
+        errno = 0;
+        const long n = std::strtol(text, &end, 10);
+        // Anything but a whole number from 1 up means the default.
+        if (end != text && *end == '\0' && errno == 0 && n >= 1) return int(std::min(n, most));
+    }
+    return hardware == 0 ? 1 : int(most);
+#else
+    (void)text;
+    (void)hardware;
+    return 1;
+#endif
+}
 
 int threadCount() {
     int n = chosenThreads.load(std::memory_order_relaxed);

@@ -1,14 +1,17 @@
 #pragma once
 // Work shared over threads: a range cut into consecutive pieces that the
 // threads, the calling one among them, take in turn, and a wait for all.
-// FOURVIEW_THREADS=N in the environment chooses how many threads (default:
-// every core). A build without threads (the browser, or FOURVIEW_PARALLEL
+// FOURVIEW_THREADS=N in the environment chooses how many threads (default,
+// and at most: the hardware's thread count). A build without threads (the browser, or FOURVIEW_PARALLEL
 // off) runs every piece in turn on the calling thread.
 #include <algorithm>
 #include <functional>
 
 // Threads the work may use, 1 and up.
 int threadCount();
+// What FOURVIEW_THREADS given as text (or none) means on a machine that
+// runs this many threads at once (0: unknown): 1 in a build without threads.
+int threadsFor(const char* text, unsigned hardware);
 // Overrides the environment's choice (tests, benchmarks); 0 restores it.
 void setThreadCount(int n);
 

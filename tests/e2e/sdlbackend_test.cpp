@@ -287,28 +287,42 @@ TEST_F(SdlBackendTest, ClockCountsSecondsSinceMidnight) {
 }
 
 // The signal tune through SDL's disk audio driver, which writes what it
-// plays into a file, in real time: 16-bit mono at the backend's rate.
-TEST_F(SdlBackendTest, SignalTuneSoundsAsWritten) {
-    const std::string path =
-        (std::filesystem::temp_directory_path() / ("fourview-sound-" + std::to_string(getpid()) + ".raw")).string();
+// plays into a file, in real time: 16-bit mono at the backend's rate. The
+// file exists only once the device is open.
+TEST_F(SdlBackendTest, SignalTuneSoundsAsWrittenInADeviceOpenOnlyAroundIt) {
+    namespace fs = std::filesystem;
+    const std::string path = (fs::temp_directory_path() / ("fourview-sound-" + std::to_string(getpid()) + ".raw")).string();
+    fs::remove(path);
     setenv("SDL_AUDIODRIVER", "disk", 1);
     setenv("SDL_DISKAUDIOFILE", path.c_str(), 1);    // SDL 2
     setenv("SDL_DISK_AUDIO_FILE", path.c_str(), 1);  // later SDL
     double played = 0;
     {
         SdlBackend b("fourview test");
-        ASSERT_FALSE(b.silent());
+        Screen s;
+        b.sleep(s, 0.05);
+        EXPECT_FALSE(b.soundOpen());
+        EXPECT_FALSE(fs::exists(path)) << "the device was opened before any tune";
         setBackend(&b);
         const auto start = Clock::now();
         playTune("o4l12d");
         played = since(start);
         setBackend(nullptr);
+        ASSERT_FALSE(b.silent());
+        EXPECT_TRUE(b.soundOpen());
+        // About a second after the tune the device is closed: nothing more
+        // is written while the program waits.
+        b.sleep(s, audioIdleSeconds + 0.3);
+        EXPECT_FALSE(b.soundOpen());
+        const auto written = fs::file_size(path);
+        b.sleep(s, 0.2);
+        EXPECT_EQ(fs::file_size(path), written);
     }
     std::ifstream in(path, std::ios::binary);
     std::vector<int16_t> samples;
     int16_t v;
     while (in.read(reinterpret_cast<char*>(&v), sizeof v)) samples.push_back(v);
-    std::filesystem::remove(path);
+    fs::remove(path);
 
     size_t first = 0, last = 0, crossings = 0, firstCrossing = 0, lastCrossing = 0;
     bool any = false;
@@ -334,18 +348,22 @@ TEST_F(SdlBackendTest, SignalTuneSoundsAsWritten) {
     EXPECT_LT(played, 1.0 / 6 + 0.25);
 }
 
-TEST_F(SdlBackendTest, WithoutSoundTunesKeepTheirTime) {
+TEST_F(SdlBackendTest, WithoutSoundTunesKeepTheirTimeAndOneLineSaysSoAtTheFirst) {
     setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
     testing::internal::CaptureStderr();
     SdlBackend b("fourview test");
-    const std::string said = testing::internal::GetCapturedStderr();
-    ASSERT_TRUE(b.silent());
-    EXPECT_NE(said.find("no sound"), std::string::npos) << said;
-    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
-
     Screen s;
+    b.sleep(s, 0.01);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");  // no tune, no word of sound
+
+    testing::internal::CaptureStderr();
     const auto start = Clock::now();
     b.play(s, "o4l12d", {{1174.7, 0.1458, 0.0208}});
     EXPECT_GE(since(start), 0.1666 - 0.001);
+    b.play(s, "o4l12d", {{1174.7, 0.1458, 0.0208}});
+    const std::string said = testing::internal::GetCapturedStderr();
+    ASSERT_TRUE(b.silent());
+    EXPECT_EQ(said.rfind("fourview test: no sound (", 0), 0u) << said;
+    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
 }
 }  // namespace

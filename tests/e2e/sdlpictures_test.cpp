@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
@@ -152,4 +153,42 @@ TEST_F(Thuis, FolderThatCannotBeWrittenIsOneLineAndTheProgramGoesOn) {
     const std::string said = testing::internal::GetCapturedStderr();
     EXPECT_EQ(said.rfind("fourview: cannot save the screen in " + (home / "weg").string() + ": ", 0), 0u) << said;
     EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+}
+
+TEST_F(Thuis, RecordingHasNoFrameUnderTwoHundredthsAndClosingTheWindowEndsItAtThatMoment) {
+    fs::create_directories(home / "Pictures");
+    using Klok = std::chrono::steady_clock;
+    Klok::time_point begin;
+    {
+        SdlBackend b("fourview");
+        Screen s = pattern(0);
+        press(SDLK_F12, KMOD_LSHIFT);
+        EXPECT_EQ(b.pollKey(s), "");
+        begin = Klok::now();
+        // Frames of a series, each held for one refresh: shorter than a
+        // GIF frame may be.
+        for (int k = 1; k <= 12; ++k) {
+            s = pattern(k);
+            b.frameEnd(s);
+        }
+        b.sleep(s, 0.3);
+        b.saver().flush();
+        // The window closes while recording.
+    }
+    const double shown = std::chrono::duration<double>(Klok::now() - begin).count();
+    const auto gifs = files(home / "Pictures", ".gif");
+    ASSERT_EQ(gifs.size(), 1u);
+    const GifFilm film = readGif(gifs[0].string());
+    ASSERT_EQ(film.error, "");
+    ASSERT_GE(film.frames.size(), 2u);
+    long total = 0;
+    for (const auto& f : film.frames) {
+        EXPECT_GE(f.delay, 2);
+        total += f.delay;
+    }
+    EXPECT_TRUE(film.frames.back().rgb == shownColours(pattern(12)));
+    // The last picture lasts until the window closed, not no time.
+    EXPECT_GE(film.frames.back().delay, 29);
+    EXPECT_LE(total / 100.0, shown + 0.03);
+    EXPECT_GE(total / 100.0, 0.3 + 12 / 60.0 - 0.03);
 }

@@ -17,6 +17,7 @@ fail() {
     failed=1
 }
 
+top=$(cd "$(dirname "$0")/../.." && pwd)
 rm -rf "$work/out" "$work/root" "$work/unpacked"
 mkdir -p "$work/out"
 cpack --config "$build/CPackConfig.cmake" -B "$work/out" >"$work/cpack.log" 2>&1 \
@@ -40,10 +41,42 @@ for lib in libsdl2 libpng; do
 done
 
 if command -v lintian >/dev/null 2>&1; then
-    lintian --no-tag-display-limit "$deb" >"$work/lintian.log" 2>&1
+    # Every tag, down to the pedantic ones and the information: errors and
+    # warnings fail, and so does missing hardening, which is information.
+    lintian --pedantic -I --no-tag-display-limit "$deb" >"$work/lintian.log" 2>&1
     if grep -E '^[EW]: ' "$work/lintian.log" >&2; then fail "lintian finds errors or warnings"; fi
+    if grep -E 'hardening-no-(fortify-functions|bindnow|relro)' "$work/lintian.log" >&2; then
+        fail "the programs are built without Debian's hardening"
+    fi
 else
     echo "lintian is missing: the package's policy checks were skipped"
+fi
+
+# The copyright file is machine-readable: its Files: patterns name files of
+# the sources, and every short licence name has its text.
+dpkg-deb --fsys-tarfile "$deb" | tar -xO ./usr/share/doc/fourview/copyright >"$work/copyright"
+head -n 1 "$work/copyright" | grep -qx 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' \
+    || fail "the copyright file names no machine-readable format"
+set -f
+for pattern in $(sed -n 's/^Files: //p' "$work/copyright"); do
+    [ "$pattern" = "*" ] || [ -e "$top/$pattern" ] || fail "the copyright file's Files: $pattern names no file of the sources"
+done
+set +f
+# A licence's text: the indented lines right after its License: line.
+missing=$(awk '/^License: / { print $2 }' "$work/copyright" | sort -u | while read -r licence; do
+              awk -v l="$licence" '$0 == "License: " l { getline; if ($0 ~ /^ /) found = 1 } END { exit !found }' \
+                  "$work/copyright" || echo "$licence"
+          done)
+[ -z "$missing" ] || fail "the copyright file has no text for the licence $missing"
+grep -q '^Files: \*$' "$work/copyright" && grep -q '^License: Expat$' "$work/copyright" || fail "the programs are not under MIT (Expat)"
+
+# The man pages carry the date of the sources (their last commit), not the
+# day of the build.
+if [ -z "${SOURCE_DATE_EPOCH:-}" ] && commit=$(git -C "$top" log -1 --format=%ct 2>/dev/null) && [ -n "$commit" ]; then
+    want=$(date -u -d "@$commit" +%Y-%m-%d)
+    dpkg-deb --fsys-tarfile "$deb" | tar -xO ./usr/share/man/man1/fourview.1.gz | gzip -dc >"$work/fourview.1"
+    grep -q "^\.TH FOURVIEW 1 \"$want\"" "$work/fourview.1" \
+        || fail "the man page's date is not the last commit's ($want): $(grep '^\.TH' "$work/fourview.1")"
 fi
 
 # A short script: the first welcome page, then the main menu.

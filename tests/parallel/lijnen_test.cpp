@@ -108,6 +108,26 @@ TEST_P(InDelen, LayersLaidInOrderEqualTheLinesDrawnInOrder) {
 INSTANTIATE_TEST_SUITE_P(Lijnen, InDelen, ::testing::Values(false, true),
                          [](const auto& info) { return info.param ? "InTheWindow" : "InPixels"; });
 
+TEST(Delen, EnvironmentChoosesAtMostTheHardwaresThreads) {
+    struct Geval {
+        const char* tekst;
+        unsigned hardware;
+        int draden;
+    };
+    const Geval gevallen[] = {
+        {nullptr, 15, 15}, {"4", 15, 4},   {"15", 15, 15},  {"16", 15, 15}, {"256", 15, 15},
+        {"0", 15, 15},     {"-3", 15, 15}, {"4x", 15, 15},  {"", 15, 15},   {"99999999999999999999", 15, 15},
+        {nullptr, 0, 1},   {"3", 0, 3},    {"1000", 0, 256}, {"2", 1, 1},
+    };
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(std::string(g.tekst ? g.tekst : "(none)") + " on " + std::to_string(g.hardware));
+        setThreadCount(3);
+        if (threadCount() == 1) EXPECT_EQ(threadsFor(g.tekst, g.hardware), 1);  // a build without threads
+        else EXPECT_EQ(threadsFor(g.tekst, g.hardware), g.draden);
+    }
+    setThreadCount(0);
+}
+
 TEST(Delen, ThreadCountsAndPieces) {
     setThreadCount(1);
     EXPECT_EQ(threadCount(), 1);

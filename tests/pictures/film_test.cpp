@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "console/backend/picture/gif.h"
 #include "shell/hoofdlus.h"
 #include "shell/toestand.h"
 #include "support/filmproef.h"
@@ -31,10 +32,11 @@ struct Opname {
 
 // Runs the main loop from the start values on the keys, with the given
 // wait-after-each-frame preference, until the keys run out.
-Opname speel(const std::string& toetsen, const fs::path& uit, bool wachten) {
+Opname speel(const std::string& toetsen, const fs::path& uit, bool wachten, bool opbouwen = false) {
     beginwaarden();
     screen = Screen{};
     if (wachten) voorkeur.optiekleur[optieWachten] = 11;
+    if (opbouwen) voorkeur.optiekleur[optieBeeldOpbouwen] = 11;
     Opname o;
     o.script = std::make_unique<ScriptBackend>(toetsen, uit.string());
     o.kijker = std::make_unique<Kijker>(*o.script, toetsenTotAfbeelden);
@@ -87,6 +89,82 @@ TEST(Film, NextMovieEndsTheFirstAndStartsAfresh) {
     ASSERT_FALSE(menu.frames.empty());
     EXPECT_FALSE(menu.frames.back().rgb == reeks.frames.front().rgb);
     verwachtFilm(reeks, o.kijker->getoond, o.script->now() + 0.25);
+}
+
+TEST(Film, PicturesOfTheBuildingGiveTheirTimeToTheNext) {
+    const fs::path uit = map("opbouw");
+    // With the building shown, the network's lines come one picture each,
+    // many of them at one moment of virtual time.
+    Opname o = speel(std::string(cirkel) + "movie opbouw", uit, false, true);
+    const auto& getoond = o.kijker->getoond;
+    int kort = 0;
+    for (size_t i = 1; i < getoond.size(); ++i)
+        if (getoond[i].tijd - getoond[i - 1].tijd < 0.02 && getoond[i].rgb != getoond[i - 1].rgb) ++kort;
+    ASSERT_GT(kort, 0) << "the series shows no short pictures";
+    const GifFilm film = readGif((uit / "opbouw.gif").string());
+    verwachtFilm(film, getoond, o.script->now() + 0.25);
+    ASSERT_FALSE(film.frames.empty());
+    EXPECT_TRUE(film.frames.back().rgb == leesPng((uit / "final.png").string()));
+}
+
+// The writer itself, on pictures at given moments: the delays it gives.
+TEST(Film, NoDelayUnderTwoHundredthsAndTheirSumIsTheTimeShown) {
+    struct Geval {
+        const char* wat;
+        std::vector<double> momenten;  // picture k (pattern k) shown from then on
+        double einde;
+        std::vector<int> delays;
+    };
+    const std::vector<Geval> gevallen = {
+        {"long enough", {0, 0.5, 1.0}, 1.5, {50, 50, 50}},
+        {"two short ones go into the next", {0, 0.5, 0.505, 0.51, 1.0}, 1.5, {50, 50, 50}},
+        {"the short first one", {0, 0.01, 0.3}, 0.5, {30, 20}},
+        {"short ones add up to a frame", {0, 0.004, 0.008, 0.012, 0.016, 0.020, 0.024}, 0.5, {2, 48}},
+        {"the last one lasts two", {0, 0.5}, 0.505, {50, 2}},
+        {"nothing after the start", {0}, 0, {2}},
+        {"rounding carries on", {0, 0.014, 0.028, 0.042}, 0.1, {3, 7}},
+    };
+    const fs::path uit = map("vertraging");
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.wat);
+        const std::string pad = (uit / "film.gif").string();
+        {
+            GifRecorder r(pad);
+            for (size_t k = 0; k < g.momenten.size(); ++k) {
+                Screen s;
+                for (int x = 0; x < 8; ++x) s.pixel(int(k) * 8 + x, int(k)) = uint8_t(1 + k % 15);
+                r.frame(s, 100 + g.momenten[k]);
+            }
+            r.finish(100 + g.einde);
+        }
+        const GifFilm film = readGif(pad);
+        ASSERT_EQ(film.error, "");
+        std::vector<int> delays;
+        for (const auto& f : film.frames) delays.push_back(f.delay);
+        EXPECT_EQ(delays, g.delays);
+    }
+}
+
+TEST(Film, PictureLeftOutThatWasTheOnlyChangeKeepsTheTime) {
+    // A, then B for a hundredth, then A again: B is left out, and the frame
+    // after it changes nothing, but holds the time.
+    const fs::path uit = map("terug");
+    const std::string pad = (uit / "film.gif").string();
+    Screen a, b;
+    b.pixel(100, 100) = 4;
+    {
+        GifRecorder r(pad);
+        r.frame(a, 0);
+        r.frame(b, 0.5);
+        r.frame(a, 0.51);
+        r.finish(1.0);
+    }
+    const GifFilm film = readGif(pad);
+    ASSERT_EQ(film.error, "");
+    ASSERT_EQ(film.frames.size(), 2u);
+    EXPECT_EQ(film.frames[0].delay, 50);
+    EXPECT_EQ(film.frames[1].delay, 50);
+    EXPECT_TRUE(film.frames[1].rgb == shownColours(a));
 }
 
 TEST(Film, BadNameIsAScriptErrorOnItsLine) {

@@ -22,16 +22,43 @@ void verwachtFilm(const GifFilm& film, const std::vector<Kijker::Getoond>& getoo
     }
     eindes.push_back(einde);
 
-    ASSERT_EQ(film.frames.size(), beelden.size());
+    // Each frame is one of those pictures, in order, ending when it ended; a
+    // picture shown for less than two hundredths is left out, its time going
+    // to the frame after it. The last one lasts at least two hundredths.
+    ASSERT_FALSE(film.frames.empty());
     const double begin = beelden.front()->tijd;
+    const double marge = 0.005 + 1e-9;
     long honderdsten = 0;
-    for (size_t i = 0; i < beelden.size(); ++i) {
-        SCOPED_TRACE("picture " + std::to_string(i));
-        EXPECT_TRUE(film.frames[i].rgb == beelden[i]->rgb);
+    double vorigEinde = 0;  // of the frame before, from the start
+    size_t k = 0;           // the next picture not yet in the film
+    for (size_t i = 0; i < film.frames.size(); ++i) {
+        SCOPED_TRACE("frame " + std::to_string(i));
+        const bool laatste = i + 1 == film.frames.size();
+        EXPECT_GE(film.frames[i].delay, 2);
         honderdsten += film.frames[i].delay;
-        EXPECT_NEAR(honderdsten / 100.0, eindes[i] - begin, 0.005 + 1e-9);
+        const double frameEinde = honderdsten / 100.0;
+        // The picture it shows: the last one when it is the last frame, else
+        // the one that ended with it.
+        size_t gevonden = beelden.size();
+        for (size_t j = k; j < beelden.size(); ++j) {
+            const double e = eindes[j] - begin;
+            if (laatste ? j + 1 == beelden.size() : std::abs(e - frameEinde) <= marge) gevonden = j;
+            if (e > frameEinde + marge) break;
+        }
+        ASSERT_LT(gevonden, beelden.size()) << "no picture ends at " << frameEinde;
+        EXPECT_TRUE(film.frames[i].rgb == beelden[gevonden]->rgb);
+        if (laatste) {
+            EXPECT_GE(frameEinde, eindes.back() - begin - marge);
+            EXPECT_LE(frameEinde, std::max(eindes.back() - begin, vorigEinde + 0.02) + marge);
+        }
+        // Those left out were too short to be shown.
+        for (size_t j = k; j < gevonden; ++j)
+            EXPECT_LT(eindes[j] - begin - vorigEinde, 0.02 + marge) << "picture " << j << " was left out";
+        k = gevonden + 1;
+        vorigEinde = frameEinde;
         if (i > 0) {
-            // Only the rectangle that changed is kept.
+            // Only the rectangle that changed is kept (one pixel where
+            // nothing did, the change having been a picture left out).
             const auto& a = film.frames[i - 1].rgb;
             const auto& b = film.frames[i].rgb;
             int links = screenWidth, rechts = -1, boven = screenHeight, onder = -1;
@@ -43,12 +70,14 @@ void verwachtFilm(const GifFilm& film, const std::vector<Kijker::Getoond>& getoo
                         boven = std::min(boven, y);
                         onder = std::max(onder, y);
                     }
+            if (rechts < 0) links = boven = rechts = onder = 0;
             EXPECT_EQ(film.frames[i].x, links);
             EXPECT_EQ(film.frames[i].y, boven);
             EXPECT_EQ(film.frames[i].w, rechts - links + 1);
             EXPECT_EQ(film.frames[i].h, onder - boven + 1);
         }
     }
+    EXPECT_EQ(k, beelden.size()) << "the film ends before the last picture";
 }
 
 std::vector<Rgb> leesPng(const std::string& pad) {

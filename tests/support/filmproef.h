@@ -58,10 +58,11 @@ private:
     }
 };
 
-// The film equals the pictures shown, consecutive equal ones taken as one:
-// the same count, the same pictures in the same order, and each picture
-// ending within 0.005 s of its moment, counted from the first, with the last
-// one ending at `einde`.
+// The film holds the pictures shown, consecutive equal ones taken as one, in
+// the same order, each ending within 0.005 s of its moment counted from the
+// first, the last one at `einde`; no frame lasts under two hundredths: a
+// picture shown for less is left out, its time going to the next, and the
+// last lasts at least two.
 void verwachtFilm(const GifFilm& film, const std::vector<Kijker::Getoond>& getoond, double einde);
 
 // The RGB pixels of a PNG; empty when it cannot be read.

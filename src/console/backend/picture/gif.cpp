@@ -14,6 +14,10 @@
 namespace {
 // A GIF delay is a 16-bit count of hundredths.
 constexpr long longestDelay = 65535;
+// Viewers and browsers show a picture of 0 or 1 hundredth for a tenth of a
+// second; a picture that would be shorter than this is not written, its
+// time going to the next one, which shows over the rectangle of both.
+constexpr long shortestDelay = 2;
 
 GifFileType* file(void* p) { return static_cast<GifFileType*>(p); }
 
@@ -92,7 +96,7 @@ void GifRecorder::frame(const Picture& p, double seconds) {
         return;
     }
     if (changedArea(*pending_, p).w == 0) return;  // looks the same: it lasts longer
-    writePending(seconds);
+    writePending(seconds, false);
     pending_ = std::make_unique<Picture>(p);
     pendingStart_ = seconds;
 }
@@ -102,12 +106,12 @@ void GifRecorder::finish(double seconds) {
     std::string failure;
     try {
         if (!failed_) {
-            if (pending_) writePending(std::max(seconds, pendingStart_));
+            if (pending_) writePending(std::max(seconds, pendingStart_), true);
             if (!written_) {
                 // Nothing was shown: the file still opens, one empty screen.
                 global_ = vgaPalette;
                 pending_ = std::make_unique<Picture>();
-                writePending(start_);
+                writePending(start_, true);
             }
         }
     } catch (const std::runtime_error& e) {
@@ -121,11 +125,18 @@ void GifRecorder::finish(double seconds) {
     if (!failure.empty()) throw std::runtime_error(failure);
 }
 
-void GifRecorder::writePending(double end) {
+void GifRecorder::writePending(double end, bool last) {
     // Delays are whole hundredths: each picture ends at its moment rounded
     // from the start, so the rounding never adds up.
-    const long target = std::lround(std::max(0.0, end - start_) * 100.0);
+    long target = std::lround(std::max(0.0, end - start_) * 100.0);
     long delay = std::max(0L, target - writtenCentiseconds_);
+    if (delay < shortestDelay) {
+        if (!last) return;  // the next picture takes its place and its time
+        // The last one has no next: it lasts the shortest delay, at most
+        // that much longer than it was shown.
+        delay = shortestDelay;
+        target = writtenCentiseconds_ + delay;
+    }
 
     Area area{0, 0, screenWidth, screenHeight};
     if (!written_) {
@@ -145,6 +156,8 @@ void GifRecorder::writePending(double end) {
         written_ = std::make_unique<Picture>();
     } else {
         area = changedArea(*written_, *pending_);
+        // A short picture that was left out may have been all the change.
+        if (area.w == 0) area = {0, 0, 1, 1};
     }
     *written_ = *pending_;
     const bool local = written_->palette != global_;

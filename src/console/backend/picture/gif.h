@@ -1,7 +1,9 @@
 #pragma once
 // An animated GIF of the screen, written picture by picture as the screen is
 // shown. Each picture lasts until the next one comes; a picture that looks
-// like the one before it only makes that one last longer. The file keeps
+// like the one before it only makes that one last longer, and one shown for
+// less than two hundredths gives its time to the next (no viewer would show
+// it that briefly); the last lasts at least two. The file keeps
 // only the rectangle that changed from one picture to the next, carries a
 // changed palette (what colour 0 shows) as a colour table of that picture,
 // and loops for ever.
@@ -35,7 +37,7 @@ public:
     // std::runtime_error naming the path and the cause.
     explicit GifRecorder(const std::string& path, bool exclusive = false);
     // Finishes the file if finish() was not called; the last picture then
-    // lasts no time.
+    // lasts the shortest time.
     ~GifRecorder();
     GifRecorder(const GifRecorder&) = delete;
     GifRecorder& operator=(const GifRecorder&) = delete;
@@ -62,7 +64,9 @@ private:
     long writtenCentiseconds_ = 0;
     bool failed_ = false;
 
-    void writePending(double end);
+    // Writes the pending picture as lasting until `end`, unless that is too
+    // short a time and a picture comes after it (not `last`).
+    void writePending(double end, bool last);
     void writeImage(const Area& a, int delay, bool localPalette);
     void check(int result, const char* what);
 };

@@ -1,11 +1,14 @@
 #include "console/backend/sdl/sdlaudio.h"
 
+#include <dlfcn.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 
 namespace {
 double lengthOf(double seconds) { return std::isfinite(seconds) && seconds > 0 ? seconds : 0.0; }
+void alsaSaysNothing(const char*, int, const char*, int, const char*, ...) {}
 bool sounds(const Note& n) { return n.frequency > 0 && std::isfinite(n.frequency) && lengthOf(n.soundSeconds) > 0; }
 }  // namespace
 
@@ -47,32 +50,70 @@ std::vector<int16_t> synthesize(const std::vector<Note>& notes, int rate) {
     return out;
 }
 
-SdlAudio::SdlAudio() {
+void quietAlsa() {
+    static bool done = false;
+    if (done) return;
+    done = true;
+    // The library stays loaded: SDL opens the same copy, whose error
+    // handler is then ours.
+    void* alsa = dlopen("libasound.so.2", RTLD_NOW | RTLD_GLOBAL);
+    if (!alsa) return;
+    using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+    using SetHandler = int (*)(Handler);
+    if (auto set = reinterpret_cast<SetHandler>(dlsym(alsa, "snd_lib_error_set_handler")))
+        set(alsaSaysNothing);
+}
+
+SdlAudio::SdlAudio(std::string program) : program_(std::move(program)) {}
+
+SdlAudio::~SdlAudio() { closeDevice(); }
+
+bool SdlAudio::openDevice() {
+    if (device_) return true;
+    if (failed_) return false;
+    quietAlsa();
     SDL_AudioSpec want{}, have{};
     want.freq = audioRate;
     want.format = AUDIO_S16SYS;
     want.channels = 1;
     want.samples = 512;  // about 11 ms: a tune ends when it is heard to end
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
+    if (SDL_WasInit(SDL_INIT_AUDIO) || SDL_InitSubSystem(SDL_INIT_AUDIO) == 0)
+        device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
     if (device_ == 0) {
-        std::fprintf(stderr, "fourview: no sound (%s); the tunes keep their time in silence\n", SDL_GetError());
-        return;
+        failed_ = true;
+        std::fprintf(stderr, "%s: no sound (%s); the tunes keep their time in silence\n", program_.c_str(),
+                     SDL_GetError());
+        return false;
     }
-    SDL_PauseAudioDevice(device_, 0);
+    return true;
 }
 
-SdlAudio::~SdlAudio() {
-    if (device_) SDL_CloseAudioDevice(device_);
-}
-
-void SdlAudio::queue(const std::vector<Note>& notes) {
+void SdlAudio::closeDevice() {
     if (!device_) return;
+    SDL_CloseAudioDevice(device_);
+    device_ = 0;
+}
+
+void SdlAudio::queue(const std::vector<Note>& notes, double seconds) {
+    const double length = tuneSeconds(notes);
+    busyUntil_ = std::max(busyUntil_, seconds + (std::isfinite(length) ? length : 0.0));
+    if (!openDevice()) return;
     const std::vector<int16_t> samples = synthesize(notes);
     if (!samples.empty()) SDL_QueueAudio(device_, samples.data(), Uint32(samples.size() * sizeof(int16_t)));
+    SDL_PauseAudioDevice(device_, 0);
 }
 
 bool SdlAudio::draining() const { return device_ && SDL_GetQueuedAudioSize(device_) > 0; }
 
 void SdlAudio::stop() {
     if (device_) SDL_ClearQueuedAudio(device_);
+}
+
+void SdlAudio::idle(double seconds) {
+    if (!device_) return;
+    if (draining()) {
+        busyUntil_ = std::max(busyUntil_, seconds);
+        return;
+    }
+    if (seconds - busyUntil_ >= audioIdleSeconds) closeDevice();
 }

@@ -84,11 +84,13 @@ SdlBackend::SdlBackend(const std::string& title) {
     refresh_ = window_->refreshSeconds();
     SDL_EventState(SDL_MOUSEMOTION, SDL_IGNORE);
     SDL_StartTextInput();
-    audio_ = std::make_unique<SdlAudio>();
+    audio_ = std::make_unique<SdlAudio>(title);
     saver_ = std::make_unique<ScreenSaver>(title);
 }
 
 SdlBackend::~SdlBackend() {
+    // Closing the window ends a recording: its last picture lasts until now.
+    saver_->endRecording(now());
     saver_.reset();
     audio_.reset();
     window_.reset();
@@ -157,6 +159,7 @@ void SdlBackend::pump(const Screen& s) {
     SDL_Event e;
     while (SDL_PollEvent(&e)) handle(e, s);
     lastPump_ = now();
+    audio_->idle(lastPump_);
     if (stale_) show(s);
 }
 
@@ -211,7 +214,7 @@ void SdlBackend::play(const Screen& s, std::string_view, const std::vector<Note>
     const double start = now();
     const double seconds = tuneSeconds(notes);
     try {
-        audio_->queue(notes);
+        audio_->queue(notes, start);
         if (std::isfinite(seconds)) waitUntil(s, start + seconds);
         // The device may run a little behind the clock; a stuck one does
         // not hold the program.

@@ -14,7 +14,8 @@ public:
     // A PC's keyboard buffer holds 15 keys; more are dropped.
     static constexpr size_t typeAheadKeys = 15;
 
-    // Starts SDL and opens the window with the given title. Throws
+    // Starts SDL and opens the window with the given title, which also names
+    // the program in its messages. Throws
     // SdlStartError naming the cause when there is no display.
     explicit SdlBackend(const std::string& title);
     ~SdlBackend() override;
@@ -31,6 +32,7 @@ public:
 
     SdlWindow& window() { return *window_; }
     bool silent() const { return audio_->silent(); }
+    bool soundOpen() const { return audio_->open(); }
     size_t keysWaiting() const { return typeAhead_.size(); }
     ScreenSaver& saver() { return *saver_; }
 

@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <algorithm>
 #include <filesystem>
 
 #include "console/backend/picture/png.h"
@@ -133,6 +134,13 @@ void ScreenSaver::toggleRecording(const Screen& s, double seconds) {
         push({Job::Kind::stop, nullptr, seconds, 0});
     }
     recording_ = !recording_;
+}
+
+void ScreenSaver::endRecording(double seconds) {
+    if (!recording_) return;
+    lastSeconds_ = std::max(lastSeconds_, seconds);
+    push({Job::Kind::stop, nullptr, lastSeconds_, 0});
+    recording_ = false;
 }
 
 void ScreenSaver::shown(const Screen& s, double seconds) {

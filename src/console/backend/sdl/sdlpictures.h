@@ -28,7 +28,8 @@ public:
     // Files are named after the program; each one saved, or not, is told
     // in one line on stderr.
     explicit ScreenSaver(std::string program);
-    // Ends a recording at once and writes what is still waiting.
+    // Ends a recording at the moment of the last picture shown (see
+    // endRecording) and writes what is still waiting.
     ~ScreenSaver();
     ScreenSaver(const ScreenSaver&) = delete;
     ScreenSaver& operator=(const ScreenSaver&) = delete;
@@ -38,6 +39,9 @@ public:
     // that does not go back.
     void toggleRecording(const Screen& s, double seconds);
     bool recording() const { return recording_; }
+    // Ends a recording at this moment, the picture shown last lasting until
+    // then (the window closes).
+    void endRecording(double seconds);
     // The window shows this screen now: a frame while recording.
     void shown(const Screen& s, double seconds);
     // Blocks until every file asked for is written (for tests).
