@@ -4,22 +4,10 @@
 file(GLOB FOURVIEW_PO_FILES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/po/*.po)
 list(SORT FOURVIEW_PO_FILES)
 
-set(POGEN_SOURCES ${CMAKE_SOURCE_DIR}/tools/pogen.cpp ${CMAKE_SOURCE_DIR}/src/console/cp437.cpp)
-if(EMSCRIPTEN)
-  # Built for this machine, as the font tool is (cmake/font.cmake).
-  set(POGEN ${CMAKE_BINARY_DIR}/host/pogen)
-  add_custom_command(
-    OUTPUT ${POGEN}
-    COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/host
-    COMMAND ${FOURVIEW_HOST_CXX} -std=c++20 -O1 -I${CMAKE_SOURCE_DIR}/src ${POGEN_SOURCES} -o ${POGEN}
-    DEPENDS ${POGEN_SOURCES} ${CMAKE_SOURCE_DIR}/src/console/cp437.h
-    COMMENT "Building the translation tool for this machine"
-    VERBATIM)
-else()
-  add_executable(pogen ${POGEN_SOURCES})
-  target_include_directories(pogen PRIVATE ${CMAKE_SOURCE_DIR}/src)
-  set(POGEN pogen)
-endif()
+include(${CMAKE_CURRENT_LIST_DIR}/buildtool.cmake)
+fourview_build_tool(POGEN pogen "Building the translation tool for this machine"
+  SOURCES ${CMAKE_SOURCE_DIR}/tools/pogen.cpp ${CMAKE_SOURCE_DIR}/src/console/cp437.cpp
+  HEADERS ${CMAKE_SOURCE_DIR}/src/console/cp437.h)
 
 # One command makes both tables, and one target owns it: the object library
 # that the program libraries (and the pages) take, as with the font. The
