@@ -316,6 +316,17 @@ async function language(browser) {
         console.log(`${what}: ${c.taal}`);
         await page.close();
     }
+    // A link with another language, followed from the page: it starts again in it.
+    {
+        const page = await open(browser, pathToFileURL(pageFile('fourview')).href + '#taal=nl', null, ['nl']);
+        await typeKeys(page, welcome.keys);
+        await Promise.all([page.waitForNavigation({ waitUntil: 'load' }),
+                           page.evaluate(() => { location.hash = 'keys=&taal=en'; })]);
+        await typeKeys(page, welcome.keys);
+        await sameAsReplay(page, replay, welcome.tokens, 'language-followed-link', ['--taal', 'en']);
+        console.log('a link to #keys=&taal=en followed from the Dutch page: en');
+        await page.close();
+    }
     // The line once the program has ended: " -> END", Enter.
     const page = await open(browser, pathToFileURL(pageFile('fourview')).href + '#taal=en', null, ['nl']);
     await typeKeys(page, [...welcome.keys, 'ArrowUp', 'Enter']);
