@@ -10,7 +10,9 @@ file(GLOB_RECURSE WEB_PROGRAM_SOURCES CONFIGURE_DEPENDS
   ${CMAKE_SOURCE_DIR}/src/curves/*.cpp
   ${CMAKE_SOURCE_DIR}/src/console/*.cpp)
 list(FILTER WEB_PROGRAM_SOURCES EXCLUDE REGEX "/src/console/backend/")
+# The page reads links in the replay tool's script words, with its reader.
 file(GLOB WEB_BACKEND_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/console/backend/web/*.cpp)
+list(APPEND WEB_BACKEND_SOURCES ${CMAKE_SOURCE_DIR}/src/console/backend/scriptwords.cpp)
 set(WEB_DIR ${CMAKE_SOURCE_DIR}/src/console/backend/web)
 
 # The backend ends the program by throwing, so exceptions stay on; the
@@ -21,8 +23,8 @@ set(WEB_LINK_OPTIONS
   -sASYNCIFY -sASYNCIFY_STACK_SIZE=65536
   -sSINGLE_FILE -sENVIRONMENT=web -sFILESYSTEM=0
   -sALLOW_MEMORY_GROWTH=1
-  # (SHELL: keeps the two --pre-js apart: options are de-duplicated)
-  "SHELL:--pre-js ${TALEN_SCRIPT}" "SHELL:--pre-js ${WEB_DIR}/page.js")
+  "SHELL:--pre-js ${TALEN_SCRIPT}" "SHELL:--pre-js ${WEB_DIR}/link.js" "SHELL:--pre-js ${WEB_DIR}/taal.js"
+  "SHELL:--pre-js ${WEB_DIR}/keybar.js" "SHELL:--pre-js ${WEB_DIR}/page.js")
 
 foreach(build "fourview;0" "fourview2;1")
   list(GET build 0 name)
@@ -34,7 +36,8 @@ foreach(build "fourview;0" "fourview2;1")
   target_compile_definitions(${name}-page PRIVATE FOURVIEW_VARIANT=${variant})
   target_compile_options(${name}-page PRIVATE ${WEB_COMPILE_OPTIONS})
   target_link_options(${name}-page PRIVATE ${WEB_LINK_OPTIONS})
-  set_target_properties(${name}-page PROPERTIES LINK_DEPENDS "${WEB_DIR}/page.js;${TALEN_SCRIPT}")
+  set_target_properties(${name}-page PROPERTIES LINK_DEPENDS
+    "${WEB_DIR}/page.js;${WEB_DIR}/link.js;${WEB_DIR}/taal.js;${WEB_DIR}/keybar.js;${TALEN_SCRIPT}")
 
   set(page ${CMAKE_BINARY_DIR}/web/${name}.html)
   add_custom_command(

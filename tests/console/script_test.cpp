@@ -1,7 +1,9 @@
 // The replay script reader: what it refuses, and on which line it says so.
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <string>
+#include <vector>
 
 #include "console/backend/script/script.h"
 
@@ -62,4 +64,58 @@ TEST(ScriptReader, TakesSecondsUpToADay) {
     const double before = b.clock();
     b.sleep(s, 0.01);
     EXPECT_NEAR(b.clock() - before, 0.01, 1e-6);
+}
+
+// A page's link holds at most so many keys: one more is refused on its line,
+// counted as keys (a text is one key a character), not as words.
+TEST(ScriptReader, RefusesMoreKeysThanAsked) {
+    EXPECT_EQ(readScript("up down \"ab\"", 4).keys, 4u);
+    try {
+        readScript("up down\n\"abc\"", 4);
+        ADD_FAILURE() << "read";
+    } catch (const ScriptError& e) {
+        EXPECT_EQ(e.line, 2);
+        EXPECT_EQ(e.message, "more than 4 keys");
+    }
+}
+
+// A long word is shown cut short, so that the message stays one short line.
+TEST(ScriptReader, CutsALongWordShortInItsMessage) {
+    EXPECT_EQ(errorOf(std::string(100000, 'x')).message, "unknown key " + std::string(40, 'x') + "...");
+}
+
+// Every key a page can take has a word, and the words written for keys and
+// their times read back as the same keys at the same times.
+TEST(ScriptWriter, WritesWhatReadsBackTheSame) {
+    std::vector<Key> keys = {keyEnter, keyEscape, keyBackspace, keyTab, keyUp, keyDown, keyLeft, keyRight,
+                             keyHome, keyEnd, keyPageUp, keyPageDown, keyInsert, keyDelete};
+    for (int n = 1; n <= 10; ++n) keys.push_back(keyF(n));
+    for (int c = 1; c < 256; ++c)
+        if (c != '\n') keys.push_back(std::string(1, char(c)));
+    EXPECT_EQ(scriptWord("\n"), "");
+    EXPECT_EQ(scriptWord("#"), "\"#\"");
+
+    ScriptWriter w;
+    const double delays[] = {0.25, 0.1 + 0.2, 1.0 / 60.0, 3.25, 0};
+    for (size_t i = 0; i < keys.size(); ++i) {
+        const double d = delays[i % std::size(delays)];
+        if (i % 3 == 0) w.timed(keys[i], d);
+        else w.waited(keys[i], d);
+    }
+    const Script back = readScript(w.text());
+    ASSERT_EQ(back.items.size(), keys.size()) << w.text();
+    for (size_t i = 0; i < keys.size(); ++i) {
+        EXPECT_EQ(back.items[i].key, keys[i]) << i;
+        EXPECT_EQ(back.items[i].timed, i % 3 == 0) << i;
+        EXPECT_EQ(back.items[i].delay, delays[i % std::size(delays)]) << i;
+    }
+    // Patient keys at the usual gap are plain words.
+    ScriptWriter plain;
+    for (const Key& k : {Key("a"), keyEscape, Key("7"), keyTab}) plain.waited(k);
+    EXPECT_EQ(plain.text(), "a esc 7 tab");
+
+    // What the reader gives, written again, reads the same, waits and all.
+    ScriptWriter again;
+    for (const ScriptItem& it : readScript("gap 1 a wait 2 b \"c\"@0.5 shot x d").items) again.item(it);
+    EXPECT_EQ(again.text(), "gap 1 a gap 3 b c@0.5 gap 1 d");
 }

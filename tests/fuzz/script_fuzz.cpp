@@ -2,7 +2,10 @@
 // ScriptError and nothing else; the error names a line of the script that
 // holds a word (not only blanks or a comment), in one line of printable text,
 // and the script cut after that line stops there with the same error: what is
-// wrong lies on that line, not further on.
+// wrong lies on that line, not further on. A script that reads, written
+// again as a page writes its link, reads back as the same keys at the same
+// times; with a page's limit on keys it reads the same or stops at the first
+// key too many.
 #include <algorithm>
 #include <cctype>
 #include <exception>
@@ -13,7 +16,7 @@
 #include "fuzz.h"
 
 namespace {
-std::optional<ScriptError> readScript(std::string_view text) {
+std::optional<ScriptError> readWords(std::string_view text) {
     try {
         ScriptBackend script(text);
         return std::nullopt;
@@ -53,8 +56,31 @@ bool holdsWord(std::string_view line) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
-    const std::optional<ScriptError> error = readScript(text);
-    if (!error) return 0;
+    const std::optional<ScriptError> error = readWords(text);
+    if (!error) {
+        const Script script = readScript(text);
+        ScriptWriter writer;
+        for (const ScriptItem& it : script.items) writer.item(it);
+        const Script back = readScript(writer.text());
+        const std::string what = "script \"" + shown(text.substr(0, 300)) + "\" written as \"" +
+                                 shown(std::string_view(writer.text()).substr(0, 300)) + "\": ";
+        std::vector<const ScriptItem*> keys;
+        for (const ScriptItem& it : script.items)
+            if (it.kind == ScriptItem::Kind::key) keys.push_back(&it);
+        FUZZ_CHECK(back.items.size() == keys.size(), what + "another number of keys");
+        for (size_t i = 0; i < keys.size(); ++i)
+            FUZZ_CHECK(back.items[i].key == keys[i]->key && back.items[i].timed == keys[i]->timed &&
+                           back.items[i].delay == keys[i]->delay,
+                       what + "key " + std::to_string(i + 1) + " differs");
+        constexpr size_t limit = 8;
+        try {
+            FUZZ_CHECK(readScript(text, limit).keys == script.keys && script.keys <= limit,
+                       what + "read with a limit of " + std::to_string(limit) + " keys");
+        } catch (const ScriptError& e) {
+            FUZZ_CHECK(script.keys > limit && e.message == "more than 8 keys", what + "refused with a limit: " + e.message);
+        }
+        return 0;
+    }
     const std::vector<std::string_view> lines = linesOf(text);
     const std::string what = "script \"" + shown(text.substr(0, 300)) + "\", line " + std::to_string(error->line) +
                              " \"" + shown(error->message) + "\": ";
@@ -66,7 +92,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     size_t cut = 0;
     for (int l = 0; l < error->line; ++l) cut += lines[size_t(l)].size() + 1;
-    const std::optional<ScriptError> again = readScript(text.substr(0, std::min(cut, text.size())));
+    const std::optional<ScriptError> again = readWords(text.substr(0, std::min(cut, text.size())));
     FUZZ_CHECK(again && again->line == error->line && again->message == error->message,
                what + "the script cut after that line " +
                    (again ? "stops at line " + std::to_string(again->line) + ": " + shown(again->message) : "reads"));

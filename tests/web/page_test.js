@@ -298,7 +298,7 @@ async function language(browser) {
         { program: 'fourview', languages: ['de-DE', 'nl'], hash: '', taal: 'en' },
         { program: 'fourview', languages: ['nl-BE', 'en'], hash: '', taal: 'nl' },
         { program: 'fourview', languages: ['en-GB'], hash: '#taal=nl', taal: 'nl' },
-        { program: 'fourview', languages: ['nl-NL'], hash: '#keys=x&taal=en', taal: 'en' },
+        { program: 'fourview', languages: ['nl-NL'], hash: '#toetsen&taal=en', taal: 'en' },
         { program: 'fourview', languages: ['nl-NL'], hash: '#taal=xx', taal: 'nl' },
         { program: 'fourview2', languages: ['nl-NL'], hash: '#taal=en', taal: 'en' },
     ];
@@ -308,11 +308,20 @@ async function language(browser) {
         await typeKeys(page, welcome.keys);
         const tool = c.program === 'fourview' ? replay : replay2;
         await sameAsReplay(page, tool, welcome.tokens, `language-${c.program}-${c.taal}`, ['--taal', c.taal]);
-        // The line under the screen: a Dutch text of the table, or its English.
-        const [lang, line, table] = await page.evaluate(() =>
-            [document.documentElement.lang, document.getElementById('regel').textContent, fourviewTalen.en]);
+        // The line under the screen: a Dutch text of the table, or its English,
+        // and the link to the picture, which carries the language.
+        const [lang, line, table, link, href] = await page.evaluate(() =>
+            [document.documentElement.lang, document.getElementById('hulp').textContent, fourviewTalen.en,
+             document.getElementById('link').textContent, document.getElementById('link').href]);
         const texts = c.taal === 'nl' ? Object.keys(table) : Object.values(table).filter((t) => !(t in table));
         if (lang !== c.taal || !texts.includes(line)) fail(`${what}: the page is in "${lang}": ${line}`);
+        const wanted = { nl: 'link naar dit beeld (4 toetsen)', en: 'link to this picture (4 keys)' }[c.taal];
+        if (link !== wanted || !/[#&]taal=[a-z]+&keys=/.test(href)) fail(`${what}: the link reads "${link}": ${href}`);
+        const linked = await open(browser, href, null, ['de-DE']);
+        await waiting(linked, welcome.keys.length);
+        if (await linked.evaluate(() => document.documentElement.lang) !== c.taal)
+            fail(`${what}: its link opens in another language`);
+        await linked.close();
         console.log(`${what}: ${c.taal}`);
         await page.close();
     }
@@ -327,12 +336,23 @@ async function language(browser) {
         console.log('a link to #keys=&taal=en followed from the Dutch page: en');
         await page.close();
     }
+    // A link that cannot be played says so in the page's language.
+    {
+        const page = await open(browser, pathToFileURL(pageFile('fourview')).href + '#keys=%zz&taal=en', null, ['nl']);
+        await waiting(page, 0);
+        const message = await page.evaluate(() => document.getElementById('melding').textContent);
+        if (!message.startsWith('The link was not played: the keys are not properly URL-encoded'))
+            fail('a bad link in English says: ' + message);
+        await page.screenshot({ path: path.join(workDir, 'language-bad-link.png') });
+        console.log('a bad link, in English: ' + message);
+        await page.close();
+    }
     // The line once the program has ended: " -> END", Enter.
     const page = await open(browser, pathToFileURL(pageFile('fourview')).href + '#taal=en', null, ['nl']);
     await typeKeys(page, [...welcome.keys, 'ArrowUp', 'Enter']);
     await page.keyboard.press('Enter');
     await page.waitForFunction(() => document.body.dataset.state === 'ended', { timeout: 30000, polling: 20 });
-    const line = await page.evaluate(() => document.getElementById('regel').textContent);
+    const line = await page.evaluate(() => document.getElementById('hulp').textContent);
     if (line !== 'fourview has ended; reload the page to start it again.') fail('the ended page says: ' + line);
     console.log('ended, in English: ' + line);
     await page.close();

@@ -8,12 +8,7 @@
 #include "console/backend/backend.h"
 #include "console/backend/picture/gif.h"
 #include "console/backend/picture/png.h"
-
-// A script that cannot be read: its line and what is wrong.
-struct ScriptError {
-    int line;
-    std::string message;
-};
+#include "console/backend/scriptwords.h"
 
 // The program waits for a key and the script has none left.
 struct ScriptExhausted {};
@@ -40,10 +35,10 @@ public:
 
     // What the program did, for tests.
     const std::vector<Played>& tunes() const { return tunes_; }
-    double now() const { return now_; }                 // virtual time, not wrapped at midnight
+    double now() const { return player_.now(); }  // virtual time, not wrapped at midnight
     int keysTaken() const { return keysTaken_; }
     int framesEnded() const { return frames_; }
-    size_t keysLeft() const;
+    size_t keysLeft() const { return player_.keysLeft(); }
     const std::vector<std::string>& shotsTaken() const { return shots_; }
 
     // Writes NAME.png, NAME.txt and NAME.col of the screen into outdir. Its
@@ -51,19 +46,8 @@ public:
     void shot(const Screen& s, const std::string& name);
 
 private:
-    struct Item {
-        enum class Kind { key, shot, movie };
-        Kind kind = Kind::key;
-        std::string name;  // of a shot or a film
-        Key key;
-        bool timed = false;
-        double delay = 0;  // seconds after the previous key was taken
-    };
-    std::vector<Item> items_;
-    size_t next_ = 0;
+    ScriptPlayer player_;
     std::string outdir_;
-    double now_;
-    double lastTaken_;
     int keysTaken_ = 0;
     int frames_ = 0;
     std::vector<Played> tunes_;
@@ -72,13 +56,12 @@ private:
     // is closing: that picture lasts until the next key is taken.
     std::unique_ptr<GifRecorder> movie_;
     bool movieClosing_ = false;
-    double lastDelay_ = 0;  // gap and wait after the last key: when one more key would come
 
     void takeShots(const Screen& s);
     void startMovies();
     void endMovie(double seconds);
     void showing(const Screen& s);
-    Key take();
+    Key taken(Key k);
 };
 
 // The screen as text: 30 lines of 80 characters in UTF-8, and the colours of

@@ -6,75 +6,29 @@ var fourviewPage = (function () {
     'use strict';
     const width = 640, height = 480;
     const canvas = document.getElementById('scherm');
-    const line = document.getElementById('regel');
     const context = canvas.getContext('2d', { alpha: false });
     const image = context.createImageData(width, height);
     const rgba = new Uint32Array(image.data.buffer);
     const colours = new Uint32Array(16);
 
-    // --- the language: #taal=nl|en in the address, else the browser's first
-    // language where there is a table for it (po/LANG.po, in fourviewTalen),
-    // else English. Dutch is the program's own and needs no table. ---
-    const tables = (typeof fourviewTalen === 'object' && fourviewTalen) || {};
-    const known = (code) => code === 'nl' || Object.prototype.hasOwnProperty.call(tables, code);
-    // A parameter of the address's fragment, #name=value&other=value.
-    function fragment(name) {
-        for (const part of location.hash.replace(/^#/, '').split('&')) {
-            const eq = part.indexOf('=');
-            try {
-                if (eq > 0 && decodeURIComponent(part.slice(0, eq)) === name) return decodeURIComponent(part.slice(eq + 1));
-            } catch (err) {
-                // a malformed escape: not this parameter
-            }
-        }
-        return null;
+    // --- the screen: the largest whole enlargement in device pixels, in the
+    // room that the lines under it and the key bar leave ---
+    const under = ['regel', 'melding'].map((id) => document.getElementById(id));
+    let bar = { taken: () => [0, 0] };  // until the key bar is made
+    function room() {
+        const [barWidth, barHeight] = bar.taken();
+        let h = window.innerHeight - barHeight;
+        for (const e of under) if (!e.hidden) h -= e.offsetHeight + 8;
+        return [window.innerWidth - barWidth, h];
     }
-    function chooseLanguage() {
-        const asked = (fragment('taal') || '').toLowerCase();
-        if (known(asked)) return asked;
-        const first = ((navigator.languages && navigator.languages[0]) || navigator.language || '')
-            .toLowerCase().split(/[-_]/)[0];
-        if (first === 'nl' || first === 'vls') return 'nl';  // Dutch and Flemish
-        return known(first) ? first : 'en';
-    }
-    const language = chooseLanguage();
-    const vertaal = (nl) => (tables[language] && tables[language][nl]) || nl;
-    document.documentElement.lang = language;
-    // The page's own texts, in its elements and their titles, by the same table.
-    (function translate(node) {
-        if (node.nodeType === Node.TEXT_NODE) {
-            const t = node.nodeValue.trim();
-            if (t && vertaal(t) !== t) node.nodeValue = node.nodeValue.replace(t, vertaal(t));
-            return;
-        }
-        if (node.nodeType !== Node.ELEMENT_NODE || node.tagName === 'SCRIPT') return;
-        for (const a of ['title', 'aria-label']) {
-            if (node.hasAttribute(a)) node.setAttribute(a, vertaal(node.getAttribute(a)));
-        }
-        for (const child of node.childNodes) translate(child);
-    })(document.body);
-    // A link with another language starts the program again in it.
-    window.addEventListener('hashchange', () => {
-        const asked = (fragment('taal') || '').toLowerCase();
-        if (known(asked) && asked !== language) location.reload();
-    });
-    function languageInto(out, room) {
-        const n = Math.min(language.length, room);
-        for (let i = 0; i < n; ++i) HEAPU8[out + i] = language.charCodeAt(i) & 0x7f;
-        return n;
-    }
-
-    // --- the screen: the largest whole enlargement in device pixels ---
     function fit() {
         const ratio = window.devicePixelRatio || 1;
-        const room = line.offsetHeight + 8;
-        const k = Math.max(1, Math.floor(Math.min(window.innerWidth * ratio / width,
-                                                  (window.innerHeight - room) * ratio / height)));
+        const [roomWidth, roomHeight] = room();
+        const k = Math.max(1, Math.floor(Math.min(roomWidth * ratio / width, roomHeight * ratio / height)));
         canvas.style.width = (width * k / ratio) + 'px';
         canvas.style.height = (height * k / ratio) + 'px';
     }
     window.addEventListener('resize', fit);
-    fit();
 
     let firstShown = null;  // page time (ms since the page began) of the first screen shown
     function present(pixels, palette) {
@@ -91,8 +45,23 @@ var fourviewPage = (function () {
     // --- keys: PC key texts, one character or 0 and a scan character ---
     const typeAheadKeys = 15;  // a PC's keyboard buffer; more are dropped
     const typeAhead = [];
+    // Keys at the front of the type-ahead that the program's polls may take:
+    // those that came before its last wait. One that comes while it draws
+    // waits for its next pause, frame end or tune, where the replay tool's
+    // clock moves too, so that a link gives the key at the same moment.
+    let released = 0;
     let keysTaken = 0;
     let wake = null;  // ends a wait for a key
+
+    function pushKey(k) {
+        if (typeAhead.length < typeAheadKeys) typeAhead.push(k);
+        if (wake) {
+            const w = wake;
+            wake = null;
+            w();
+        }
+    }
+    function releaseKeys() { released = typeAhead.length; }
 
     const scan = (c) => [0, c.charCodeAt(0)];
     // Named keys, by position (code) and, for the keypad with NumLock off,
@@ -133,18 +102,16 @@ var fourviewPage = (function () {
             if (!e.repeat) toggleFullscreen();
             return;
         }
-        if (typeAhead.length < typeAheadKeys) typeAhead.push(k);
-        if (wake) {
-            const w = wake;
-            wake = null;
-            w();
-        }
+        pushKey(k);
     }, true);
     window.focus();
 
-    function takeKey(out) {
+    function takeKey(out, polling) {
+        if (!polling) releaseKeys();
+        if (polling && released === 0) return 0;
         const k = typeAhead.shift();
         if (!k) return 0;
+        --released;
         for (let i = 0; i < k.length; ++i) HEAPU8[out + i] = k[i];
         document.body.dataset.keys = String(++keysTaken);
         return k.length;
@@ -168,11 +135,6 @@ var fourviewPage = (function () {
     const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
     // A frame stays up for one refresh: the program goes on after the paint.
     const nextFrame = () => new Promise((r) => requestAnimationFrame(() => { afterTask.push(r); channel.port2.postMessage(0); }));
-
-    function clock() {
-        const d = new Date();
-        return d.getHours() * 3600 + d.getMinutes() * 60 + d.getSeconds() + d.getMilliseconds() / 1000;
-    }
 
     // --- sound: one square wave per tune, whose phase runs on through its
     // notes and silences; each sounding part fades in and out over 2 ms ---
@@ -257,8 +219,9 @@ var fourviewPage = (function () {
     // --- the end, and the benchmark's figures ---
     function ended() {
         document.body.dataset.state = 'ended';
-        line.textContent = vertaal('%s is beëindigd; laad de pagina opnieuw om het opnieuw te starten.')
-            .replace('%s', document.title);
+        document.getElementById('hulp').textContent =
+            fourviewTaal.vertaal('%s is beëindigd; laad de pagina opnieuw om het opnieuw te starten.')
+                .replace('%s', document.title);
     }
     const frameWork = [];  // ms of the program's own work in each of the last frames
     function frameDone(ms) {
@@ -266,8 +229,20 @@ var fourviewPage = (function () {
         frameWork.push(ms);
     }
 
+    const link = fourviewLink();
+    bar = fourviewKeyBar(pushKey, startSound, link.parameters.has('toetsen'));
+    fourviewTaal.translate(document.body);
+    fit();
+
     return {
-        present, takeKey, waitKey, sleep, nextFrame, yieldTask, clock, play, ended, frameDone, language, languageInto,
+        present, takeKey, releaseKeys, waitKey, sleep, nextFrame, yieldTask, play, ended, frameDone,
+        language: fourviewTaal.language, languageInto: fourviewTaal.into,
         frameWork, get firstWait() { return firstWait; }, get firstShown() { return firstShown; },
+        parameters: link.parameters, linkWords: link.words, linkProblem: link.problem,
+        link: link.link, caughtUp: (keys, ms) => {
+            keysTaken = keys;
+            document.body.dataset.keys = String(keys);
+            link.caughtUp(ms);
+        },
     };
 })();

@@ -3,17 +3,23 @@
 #include <emscripten.h>
 
 #include <cmath>
+#include <string>
 
 // The page's side of each service (page.js holds fourviewPage).
 EM_JS(void, fv_present, (const uint8_t* pixels, const uint8_t* palette), {
     fourviewPage.present(pixels, palette);
 });
-EM_JS(int, fv_take_key, (char* out), { return fourviewPage.takeKey(out); });
+EM_JS(int, fv_take_key, (char* out, int polling), { return fourviewPage.takeKey(out, polling); });
+EM_JS(void, fv_release_keys, (), { fourviewPage.releaseKeys(); });
 EM_JS(void, fv_play, (const double* notes, int count), { fourviewPage.play(notes, count); });
-EM_JS(double, fv_clock, (), { return fourviewPage.clock(); });
 EM_JS(void, fv_frame_done, (double workMs), { fourviewPage.frameDone(workMs); });
 EM_JS(void, fv_ended, (), { fourviewPage.ended(); });
 EM_JS(int, fv_language, (char* out, int room), { return fourviewPage.languageInto(out, room); });
+EM_JS(int, fv_link_length, (), { return fourviewPage.linkWords() === null ? -1 : lengthBytesUTF8(fourviewPage.linkWords()); });
+EM_JS(void, fv_link_copy, (char* out, int size), { stringToUTF8(fourviewPage.linkWords(), out, size); });
+EM_JS(void, fv_link_problem, (const char* what), { fourviewPage.linkProblem(UTF8ToString(what)); });
+EM_JS(void, fv_link, (const char* words, int keys, int full), { fourviewPage.link(UTF8ToString(words), keys, full); });
+EM_JS(void, fv_caught_up, (int keys, double ms), { fourviewPage.caughtUp(keys, ms); });
 EM_ASYNC_JS(void, fv_wait_key, (), { await fourviewPage.waitKey(); });
 EM_ASYNC_JS(void, fv_sleep, (double ms), { await fourviewPage.sleep(ms); });
 EM_ASYNC_JS(void, fv_next_frame, (), { await fourviewPage.nextFrame(); });
@@ -24,14 +30,50 @@ double now() { return emscripten_get_now() / 1000.0; }
 
 static_assert(sizeof(Rgb) == 3, "the page reads the palette as 16 times r, g, b");
 
-Key takeKey() {
+Key takeKey(bool polling) {
     char bytes[2];
-    const int n = fv_take_key(bytes);
+    const int n = fv_take_key(bytes, polling);
     return Key(bytes, size_t(n));
+}
+
+// The keys of the address's link, read; none where it has none or they
+// cannot be read (the page then says why).
+Script linkScript() {
+    const int length = fv_link_length();
+    if (length < 0) return {};
+    std::string words(size_t(length) + 1, '\0');
+    fv_link_copy(words.data(), length + 1);
+    words.resize(size_t(length));
+    try {
+        Script script = readScript(words, WebBackend::linkKeys);
+        // A link's shots and films would write no files here.
+        std::erase_if(script.items, [](const ScriptItem& it) { return it.kind != ScriptItem::Kind::key; });
+        return script;
+    } catch (const ScriptError& e) {
+        fv_link_problem(("keys:" + std::to_string(e.line) + ": " + e.message).c_str());
+        return {};
+    }
+}
+
+// The seconds after the previous key for a key a poll took at `now`: a
+// short number at which the key is due now and was not yet due before the
+// clock last moved, so that the replay tool's poll takes it at the same
+// moment of the program.
+double timedSeconds(double lastTaken, double before, double now) {
+    if (now <= lastTaken) return 0;
+    const double latest = now - lastTaken;
+    for (double scale = 10; scale <= 1e8; scale *= 10) {
+        const double s = std::floor(latest * scale) / scale;
+        if (lastTaken + s > before && lastTaken + s <= now) return s;
+    }
+    return latest;
 }
 }  // namespace
 
-WebBackend::WebBackend() { resumed_ = lastYield_ = now(); }
+WebBackend::WebBackend() : time_(linkScript()), beforeMove_(time_.now()) {
+    resumed_ = lastYield_ = catchUpStart_ = now();
+    if (!catchingUp()) fv_link("", 0, 0);
+}
 
 void WebBackend::show(const Screen& s) {
     const double t = now();
@@ -42,25 +84,80 @@ void WebBackend::show(const Screen& s) {
 
 void WebBackend::beforeWait() { work_ += now() - resumed_; }
 
-void WebBackend::afterWait() { resumed_ = lastYield_ = now(); }
+void WebBackend::afterWait() {
+    resumed_ = lastYield_ = now();
+    fv_release_keys();  // what came during the wait is there for the program's next poll
+}
+
+void WebBackend::moved(double seconds) {
+    if (!(seconds > 0) || !std::isfinite(seconds)) return;
+    beforeMove_ = time_.now();
+    time_.pass(seconds);
+}
+
+void WebBackend::keyTaken() {
+    const size_t keys = link_.keys();
+    fv_link(link_.text().c_str(), int(keys), keys > linkKeys);
+}
+
+// The next key of the link, for a poll (when it is due) or a wait. After
+// the last one the page shows the program from here on in real time.
+Key WebBackend::fromLink(bool polling) {
+    const ScriptItem item = *time_.next();
+    const Key k = polling ? time_.poll() : time_.wait();
+    if (k.empty()) return k;
+    link_.item(item);
+    if (!catchingUp()) {
+        keyTaken();
+        fv_caught_up(int(link_.keys()), (now() - catchUpStart_) * 1000.0);
+        resumed_ = lastYield_ = now();
+    }
+    return k;
+}
+
+// While a link is played the browser still gets a turn now and then, so
+// that a link with long drawings keeps the page alive; what comes in it
+// waits in the type-ahead until the link has been played.
+void WebBackend::catchUpTurn() {
+    if (now() - lastYield_ < catchUpTurn_) return;
+    fv_yield();
+    lastYield_ = now();
+}
 
 Key WebBackend::pollKey(const Screen& s) {
+    if (catchingUp()) {
+        catchUpTurn();
+        return fromLink(true);
+    }
     // Keys reach the page only while the program gives the browser a turn:
     // after a refresh's worth of drawing it gets one, with the screen shown.
+    // A key that comes in such a turn waits for the program's next wait, where
+    // the replay tool's clock moves and where it would see the key.
     if (now() - lastYield_ >= refresh_) {
         show(s);
         beforeWait();
         fv_yield();
-        afterWait();
+        resumed_ = lastYield_ = now();
     }
-    return takeKey();
+    const Key k = takeKey(true);
+    if (k.empty()) return k;
+    link_.timed(k, timedSeconds(time_.lastTaken(), beforeMove_, time_.now()));
+    time_.polledElsewhere();
+    keyTaken();
+    return k;
 }
 
 Key WebBackend::waitKey(const Screen& s) {
+    if (catchingUp()) return fromLink(false);
     show(s);
     for (;;) {
-        Key k = takeKey();
-        if (!k.empty()) return k;
+        Key k = takeKey(false);
+        if (!k.empty()) {
+            time_.waitedElsewhere();
+            link_.waited(k);
+            keyTaken();
+            return k;
+        }
         beforeWait();
         fv_wait_key();
         afterWait();
@@ -68,6 +165,8 @@ Key WebBackend::waitKey(const Screen& s) {
 }
 
 void WebBackend::sleep(const Screen& s, double seconds) {
+    moved(seconds);
+    if (catchingUp()) return catchUpTurn();
     show(s);
     if (!(seconds > 0) || !std::isfinite(seconds)) return;
     beforeWait();
@@ -76,6 +175,8 @@ void WebBackend::sleep(const Screen& s, double seconds) {
 }
 
 void WebBackend::frameEnd(const Screen& s) {
+    moved(1.0 / 60.0);
+    if (catchingUp()) return catchUpTurn();
     show(s);
     beforeWait();
     fv_frame_done(work_ * 1000.0);
@@ -85,12 +186,14 @@ void WebBackend::frameEnd(const Screen& s) {
 }
 
 void WebBackend::play(const Screen& s, std::string_view, const std::vector<Note>& notes) {
+    const double seconds = tuneSeconds(notes);
+    moved(seconds);
+    if (catchingUp()) return catchUpTurn();
     show(s);
     std::vector<double> flat;
     flat.reserve(notes.size() * 3);
     for (const Note& n : notes) flat.insert(flat.end(), {n.frequency, n.soundSeconds, n.silentSeconds});
     fv_play(flat.data(), int(notes.size()));
-    const double seconds = tuneSeconds(notes);
     if (!(seconds > 0) || !std::isfinite(seconds)) return;
     beforeWait();
     fv_sleep(seconds * 1000.0);
@@ -103,9 +206,10 @@ std::string WebBackend::language() const {
     return std::string(code, size_t(n > 0 ? n : 0));
 }
 
-double WebBackend::clock() { return fv_clock(); }
+double WebBackend::clock() { return std::fmod(time_.now(), 86400.0); }
 
 void WebBackend::endProgram(const Screen& s) {
+    keyTaken();
     show(s);
     fv_ended();
     throw ProgramEnd{0};

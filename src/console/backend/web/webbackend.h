@@ -3,12 +3,23 @@
 // Web Audio. The program's waits yield to the browser (the build unwinds
 // and rewinds the program's stack around them), so a page that waits for a
 // key runs no code at all; the page's side is in page.js.
+//
+// The program's clock is the replay tool's: it moves by the program's own
+// waits, and a key waited for comes a patient user's gap after the one
+// before. Every key taken is written down in script words, and those words,
+// read back by the replay tool or by a page that opens them as a link, give
+// the same keys at the same moments of the program, so the same pictures. A
+// page opened with such a link plays its keys at once, the waits in virtual
+// time and nothing shown, and goes on in real time after the last of them.
 #include <string>
 
 #include "console/backend/backend.h"
+#include "console/backend/scriptwords.h"
 
 class WebBackend : public Backend {
 public:
+    static constexpr size_t linkKeys = 4000;  // keys a link may hold
+
     WebBackend();
 
     Key pollKey(const Screen& s) override;
@@ -25,6 +36,7 @@ public:
 
 private:
     static constexpr double refresh_ = 1.0 / 60.0;  // seconds; the page's frames come at about this rate
+    static constexpr double catchUpTurn_ = 0.1;     // seconds of playing a link between the browser's turns
     double lastPresent_ = -1e9;  // seconds on the page's clock
     double lastYield_ = 0;
     // The program's own work since the last frame ended, in seconds: the
@@ -33,6 +45,16 @@ private:
     double resumed_ = 0;
     double work_ = 0;
 
+    ScriptPlayer time_;        // the program's clock, and the keys of the link still to play
+    double beforeMove_;        // the program's clock before it last moved
+    ScriptWriter link_;        // every key taken so far
+    double catchUpStart_ = 0;  // seconds on the page's clock
+
+    bool catchingUp() const { return time_.keysLeft() > 0; }
+    Key fromLink(bool polling);
+    void catchUpTurn();
+    void keyTaken();
+    void moved(double seconds);
     void show(const Screen& s);
     // Around every wait: the work before it is counted, the wait is not.
     void beforeWait();

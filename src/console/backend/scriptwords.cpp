@@ -1,0 +1,259 @@
+#include "console/backend/scriptwords.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+
+namespace {
+const std::map<std::string, Key>& namedKeys() {
+    static const std::map<std::string, Key> keys = [] {
+        std::map<std::string, Key> k = {
+            {"enter", keyEnter}, {"esc", keyEscape},   {"bksp", keyBackspace}, {"tab", keyTab},
+            {"space", " "},      {"up", keyUp},        {"down", keyDown},      {"left", keyLeft},
+            {"right", keyRight}, {"home", keyHome},    {"end", keyEnd},        {"pgup", keyPageUp},
+            {"pgdn", keyPageDown}, {"ins", keyInsert}, {"del", keyDelete},
+        };
+        for (int i = 1; i <= 10; ++i) k["f" + std::to_string(i)] = keyF(i);
+        return k;
+    }();
+    return keys;
+}
+
+// Seconds in a script: 0 up to a day. Longer would push the virtual clock
+// where a hundredth of a second no longer moves it, and every clock wait of
+// the program would last for ever.
+constexpr double longestSeconds = 86400;
+
+bool parseSeconds(const std::string& text, double& out) {
+    if (text.empty()) return false;
+    char* end = nullptr;
+    out = std::strtod(text.c_str(), &end);
+    return end && *end == '\0' && std::isfinite(out) && out >= 0 && out <= longestSeconds;
+}
+
+// A word as an error message shows it: bytes outside printable ASCII as
+// \xNN, so that the message stays one line of plain text, and a long word
+// cut short, so that it stays a short line.
+std::string shownWord(const std::string& w) {
+    constexpr size_t longest = 40;
+    std::string out;
+    for (size_t j = 0; j < w.size() && j < longest; ++j) {
+        const unsigned char c = static_cast<unsigned char>(w[j]);
+        if (c >= 32 && c < 127) {
+            out += char(c);
+        } else {
+            char buf[8];
+            std::snprintf(buf, sizeof buf, "\\x%02x", c);
+            out += buf;
+        }
+    }
+    if (w.size() > longest) out += "...";
+    return out;
+}
+
+bool validShotName(const std::string& name) {
+    if (name.empty()) return false;
+    for (char c : name)
+        if (!std::isalnum(static_cast<unsigned char>(c)) && c != '_' && c != '-') return false;
+    return true;
+}
+}  // namespace
+
+Script readScript(std::string_view script, size_t maxKeys) {
+    Script out;
+    double gap = Script::defaultGap, extra = 0;
+    int line = 1;
+    size_t i = 0;
+    auto fail = [&](const std::string& what) { throw ScriptError{line, what}; };
+    auto addKey = [&](const Key& k, bool timed, double seconds) {
+        if (out.keys == maxKeys) fail("more than " + std::to_string(maxKeys) + " keys");
+        ScriptItem it;
+        it.key = k;
+        it.timed = timed;
+        it.delay = (timed ? seconds : gap) + extra;
+        extra = 0;
+        out.items.push_back(it);
+        ++out.keys;
+    };
+    // Reads the next white-space separated word; false at the end.
+    auto word = [&](std::string& w) {
+        for (;;) {
+            while (i < script.size() && std::isspace(static_cast<unsigned char>(script[i]))) {
+                if (script[i] == '\n') ++line;
+                ++i;
+            }
+            if (i < script.size() && script[i] == '#') {
+                while (i < script.size() && script[i] != '\n') ++i;
+                continue;
+            }
+            break;
+        }
+        if (i >= script.size()) return false;
+        w.clear();
+        if (script[i] == '"') {
+            w += '"';
+            ++i;
+            for (;;) {
+                if (i >= script.size() || script[i] == '\n') fail("unterminated text");
+                char c = script[i++];
+                if (c == '\\') {
+                    if (i >= script.size() || (script[i] != '"' && script[i] != '\\'))
+                        fail("only \\\" and \\\\ may follow a backslash in text");
+                    w += '\\';
+                    w += script[i++];
+                    continue;
+                }
+                w += c;
+                if (c == '"') break;
+            }
+            // A text may be followed by @S directly.
+            while (i < script.size() && !std::isspace(static_cast<unsigned char>(script[i]))) w += script[i++];
+            return true;
+        }
+        while (i < script.size() && !std::isspace(static_cast<unsigned char>(script[i]))) w += script[i++];
+        return true;
+    };
+
+    std::string w;
+    while (word(w)) {
+        // An argument that is missing is reported on the line of its token.
+        const int tokenLine = line;
+        auto failHere = [&](const std::string& what) { throw ScriptError{tokenLine, what}; };
+        if (w == "gap" || w == "wait") {
+            std::string arg;
+            double s = 0;
+            if (!word(arg) || !parseSeconds(arg, s)) failHere("'" + w + "' needs a number of seconds, 0 to 86400");
+            if (w == "gap") gap = s;
+            else extra += s;
+            continue;
+        }
+        if (w == "shot" || w == "movie") {
+            std::string name;
+            if (!word(name) || !validShotName(name)) failHere("'" + w + "' needs a name of letters, digits, '_' and '-'");
+            ScriptItem it;
+            it.kind = w == "shot" ? ScriptItem::Kind::shot : ScriptItem::Kind::movie;
+            it.name = name;
+            out.items.push_back(it);
+            continue;
+        }
+        // A key token, maybe timed.
+        bool timed = false;
+        double seconds = 0;
+        std::string token = w;
+        if (token[0] == '"') {
+            const size_t close = token.rfind('"');
+            if (close + 1 < token.size()) {
+                const std::string rest = token.substr(close + 1);
+                if (rest[0] != '@' || !parseSeconds(rest.substr(1), seconds)) fail("bad text token " + shownWord(w));
+                timed = true;
+                token = token.substr(0, close + 1);
+            }
+            std::string text;
+            for (size_t j = 1; j + 1 < token.size(); ++j) {
+                if (token[j] == '\\') ++j;
+                text += token[j];
+            }
+            if (text.empty()) fail("empty text");
+            for (size_t j = 0; j < text.size(); ++j) addKey(std::string(1, text[j]), timed && j == 0, seconds);
+            continue;
+        }
+        const size_t at = token.rfind('@');
+        if (at != std::string::npos && at > 0) {
+            if (!parseSeconds(token.substr(at + 1), seconds)) fail("bad timed key " + shownWord(w));
+            timed = true;
+            token = token.substr(0, at);
+        }
+        auto named = namedKeys().find(token);
+        if (named != namedKeys().end()) addKey(named->second, timed, seconds);
+        else if (token.size() == 1) addKey(token, timed, seconds);
+        else fail("unknown key " + shownWord(token));
+    }
+    out.lastDelay = gap + extra;
+    return out;
+}
+
+std::string scriptWord(const Key& k) {
+    for (const auto& [name, key] : namedKeys())
+        if (key == k) return name;
+    if (k.size() != 1 || k[0] == '\n') return {};
+    const unsigned char c = static_cast<unsigned char>(k[0]);
+    if (c == '"') return "\"\\\"\"";
+    // A word alone, or a text of one character where a word would start a
+    // comment or be white space or an odd byte.
+    return c > ' ' && c < 127 && c != '#' ? k : "\"" + k + "\"";
+}
+
+std::string secondsWord(double seconds) {
+    char buf[40];
+    for (int digits = 1; digits <= 17; ++digits) {
+        std::snprintf(buf, sizeof buf, "%.*g", digits, seconds);
+        if (std::strtod(buf, nullptr) == seconds) break;
+    }
+    return buf;
+}
+
+void ScriptWriter::word(const std::string& w) {
+    if (!text_.empty()) text_ += ' ';
+    text_ += w;
+}
+
+void ScriptWriter::waited(const Key& k, double delay) {
+    if (delay != gap_) {
+        word("gap " + secondsWord(delay));
+        gap_ = delay;
+    }
+    word(scriptWord(k));
+    ++keys_;
+}
+
+void ScriptWriter::timed(const Key& k, double seconds) {
+    word(scriptWord(k) + "@" + secondsWord(seconds));
+    ++keys_;
+}
+
+void ScriptWriter::item(const ScriptItem& it) {
+    if (it.kind != ScriptItem::Kind::key) return;
+    if (it.timed) timed(it.key, it.delay);
+    else waited(it.key, it.delay);
+}
+
+ScriptPlayer::ScriptPlayer(Script script, double start)
+    : script_(std::move(script)), keysLeft_(script_.keys), now_(start), lastTaken_(start) {}
+
+void ScriptPlayer::pass(double seconds) {
+    if (seconds > 0) now_ += seconds;
+}
+
+const ScriptItem* ScriptPlayer::next() const {
+    return next_ < script_.items.size() ? &script_.items[next_] : nullptr;
+}
+
+void ScriptPlayer::skip() { ++next_; }
+
+Key ScriptPlayer::take() {
+    lastTaken_ = now_;
+    --keysLeft_;
+    return script_.items[next_++].key;
+}
+
+Key ScriptPlayer::poll() {
+    const ScriptItem* it = next();
+    if (!it || it->kind != ScriptItem::Kind::key || !it->timed || now_ < lastTaken_ + it->delay) return {};
+    return take();
+}
+
+Key ScriptPlayer::wait() {
+    const double available = lastTaken_ + script_.items[next_].delay;
+    if (now_ < available) now_ = available;
+    return take();
+}
+
+void ScriptPlayer::polledElsewhere() { lastTaken_ = now_; }
+
+void ScriptPlayer::waitedElsewhere(double delay) {
+    now_ = std::max(now_, lastTaken_ + delay);
+    lastTaken_ = now_;
+}
