@@ -25,6 +25,7 @@ chromium
 clang
 debootstrap
 desktop-file-utils
+firefox-esr
 gettext
 groff-base
 imagemagick
@@ -33,6 +34,7 @@ libclang-rt-14-dev
 libgtest-dev
 lintian
 nodejs
+webkit2gtk-driver
 xauth
 xdotool
 xvfb

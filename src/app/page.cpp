@@ -1,5 +1,6 @@
 // fourview in a page: the program over the page backend. When it ends, in
-// whatever way, the last screen stays and the page says so.
+// whatever way, the last screen stays and the page says so; a key or a tap
+// then starts it again from its first screen, every start value set anew.
 #include <cstdio>
 #include <exception>
 
@@ -13,15 +14,17 @@ int main() {
     WebBackend page;
     setBackend(&page);
     zettaal(page.language());
-    try {
+    for (;;) {
         try {
-            programma();
-        } catch (const std::exception& e) {
-            std::fprintf(stderr, "%s: %s\n", variant ? "fourview2" : "fourview", e.what());
+            try {
+                screen = Screen{};
+                programma();
+            } catch (const std::exception& e) {
+                std::fprintf(stderr, "%s: %s\n", variant ? "fourview2" : "fourview", e.what());
+            }
+            page.endProgram(screen);
+        } catch (const ProgramEnd&) {
         }
-        page.endProgram(screen);
-    } catch (const ProgramEnd&) {
+        page.waitRestart();
     }
-    setBackend(nullptr);
-    return 0;
 }

@@ -11,24 +11,60 @@ var fourviewPage = (function () {
     const rgba = new Uint32Array(image.data.buffer);
     const colours = new Uint32Array(16);
 
-    // --- the screen: the largest whole enlargement in device pixels, in the
-    // room that the lines under it and the key bar leave ---
-    const under = ['regel', 'melding'].map((id) => document.getElementById(id));
+    // --- the screen: the largest whole enlargement in device pixels that
+    // fits the room (#ruimte: what the lines under it and the key bar leave),
+    // at a whole device pixel, so that every screen pixel is k x k device
+    // pixels of its own colour; in a room smaller than the screen it shrinks
+    // to fit, smoothly ---
+    const room = document.getElementById('ruimte');
     let bar = { taken: () => [0, 0] };  // until the key bar is made
-    function room() {
-        const [barWidth, barHeight] = bar.taken();
-        let h = window.innerHeight - barHeight;
-        for (const e of under) if (!e.hidden) h -= e.offsetHeight + 8;
-        return [window.innerWidth - barWidth, h];
-    }
+    let scale = 1;  // device pixels a screen pixel, as last fitted
+    let fittedRatio = 0;  // the device-pixel ratio it was fitted at
     function fit() {
+        bar.taken();  // the bar keeps its side of the window from the room
         const ratio = window.devicePixelRatio || 1;
-        const [roomWidth, roomHeight] = room();
-        const k = Math.max(1, Math.floor(Math.min(roomWidth * ratio / width, roomHeight * ratio / height)));
-        canvas.style.width = (width * k / ratio) + 'px';
-        canvas.style.height = (height * k / ratio) + 'px';
+        const box = room.getBoundingClientRect();
+        // The room in whole device pixels (a hair of rounding tolerated).
+        const left = Math.ceil(box.left * ratio - 0.01), top = Math.ceil(box.top * ratio - 0.01);
+        const across = Math.floor(box.right * ratio + 0.01) - left;
+        const down = Math.floor(box.bottom * ratio + 0.01) - top;
+        const fits = Math.min(across / width, down / height);
+        if (!(fits > 0)) return;  // no room at all (a hidden page): keep the last fit
+        scale = fits >= 1 ? Math.floor(fits) : fits;
+        fittedRatio = ratio;
+        const x = left + Math.floor((across - width * scale) / 2);
+        const y = top + Math.floor((down - height * scale) / 2);
+        canvas.className = fits >= 1 ? 'heel' : '';
+        canvas.style.left = (x / ratio - box.left) + 'px';
+        canvas.style.top = (y / ratio - box.top) + 'px';
+        canvas.style.width = (width * scale / ratio) + 'px';
+        canvas.style.height = (height * scale / ratio) + 'px';
+    }
+    // A new ratio (a zoom, another screen) re-fits as a new size does.
+    let ratioQuery = null;
+    function watchRatio() {
+        if (ratioQuery) ratioQuery.removeEventListener('change', onRatio);
+        ratioQuery = window.matchMedia('(resolution: ' + (window.devicePixelRatio || 1) + 'dppx)');
+        ratioQuery.addEventListener('change', onRatio);
+    }
+    function onRatio() {
+        watchRatio();
+        fit();
     }
     window.addEventListener('resize', fit);
+    // The room's size in device pixels changes with either; where the
+    // browser reports that, it re-fits even where the ratio's query stays
+    // silent.
+    if (window.ResizeObserver) {
+        const watcher = new ResizeObserver(fit);
+        try {
+            watcher.observe(room, { box: 'device-pixel-content-box' });
+        } catch (err) {
+            watcher.observe(room);
+        }
+    }
+    watchRatio();
+    fit();
 
     let firstShown = null;  // page time (ms since the page began) of the first screen shown
     function present(pixels, palette) {
@@ -54,6 +90,10 @@ var fourviewPage = (function () {
     let wake = null;  // ends a wait for a key
 
     function pushKey(k) {
+        if (restart) {
+            startAgain();
+            return;
+        }
         if (typeAhead.length < typeAheadKeys) typeAhead.push(k);
         if (wake) {
             const w = wake;
@@ -72,7 +112,8 @@ var fourviewPage = (function () {
         Home: scan('G'), End: scan('O'), PageUp: scan('I'), PageDown: scan('Q'),
         Insert: scan('R'), Delete: scan('S'),
     };
-    for (let n = 1; n <= 10; ++n) extended['F' + n] = [0, 58 + n];
+    // No function key: the program reads none, so F1..F10 stay the
+    // browser's (F5 reloads the page).
 
     function keyOf(e) {
         // Browser shortcuts stay the browser's (AltGr may come as Ctrl+Alt).
@@ -102,6 +143,8 @@ var fourviewPage = (function () {
             if (!e.repeat) toggleFullscreen();
             return;
         }
+        // Not the repeat of the key held down that ended the program.
+        if (restart && e.repeat) return;
         pushKey(k);
     }, true);
     window.focus();
@@ -137,37 +180,68 @@ var fourviewPage = (function () {
     const nextFrame = () => new Promise((r) => requestAnimationFrame(() => { afterTask.push(r); channel.port2.postMessage(0); }));
 
     // --- sound: one square wave per tune, whose phase runs on through its
-    // notes and silences; each sounding part fades in and out over 2 ms ---
+    // notes and silences; each sounding part fades in and out over 2 ms.
+    // The audio context exists only from the first tune on (the variant,
+    // which is silent, never makes one) and runs only while tunes sound: a
+    // running context keeps the browser's audio thread busy even in silence ---
     const AudioContextClass = window.AudioContext || window.webkitAudioContext;
     let audio = null;
     let audioEnd = 0;  // audio time when the last scheduled tune ends
-    let resuming = false;  // the user's key asked a suspended context to start
+    let starting = false;  // the context was asked to run, with the browser's leave
+    let refused = false;  // a tune could not sound: the user's next key tries again
+    let rest = 0;  // the timer that suspends the context after the last tune
     const level = 6000 / 32767, ramp = 0.002, lead = 0.01;
+    const restAfter = 1;  // seconds of silence after the last tune before the context rests
     // Where the browser says whether the user has acted (Escape, for one,
     // does not count), it is asked; elsewhere any key counts.
     const activated = () => !navigator.userActivation || navigator.userActivation.isActive ||
                             navigator.userActivation.hasBeenActive;
-    function startSound() {
-        if (!AudioContextClass) return;
-        try {
-            if (!audio) audio = new AudioContextClass();
-            if (audio.state === 'suspended' && activated()) {
-                resuming = true;
-                audio.resume().catch(() => { resuming = false; });
-            }
-        } catch (err) {
-            audio = null;
-        }
-    }
+    let pausing = null;  // a suspension under way
+    // Whether the context runs, or will as soon as the browser starts it.
     // Sound is allowed only after the user's first key, unless the browser
     // allows it from the start; until then the tunes keep their time in silence.
-    startSound();
+    function wakeSound() {
+        if (!AudioContextClass) return false;
+        try {
+            if (!audio) audio = new AudioContextClass();
+        } catch (err) {
+            return false;
+        }
+        if (audio.state === 'running' && !pausing) return true;
+        if (audio.state !== 'closed' && !starting && activated()) {
+            starting = true;
+            Promise.resolve(pausing).then(() => audio.resume())
+                .then(() => { starting = false; }, () => { starting = false; });
+        }
+        refused = !starting;
+        if (starting) restLater();
+        return starting;
+    }
+    // The user has acted: a tune that could not sound may now.
+    function startSound() {
+        if (refused) wakeSound();
+    }
+    // A second after the last tune has ended the context rests, unless
+    // another tune has come since.
+    function restLater() {
+        clearTimeout(rest);
+        const ahead = Math.max(0, audioEnd - audio.currentTime) + restAfter;
+        rest = setTimeout(() => {
+            if (audio.state === 'running' && audio.currentTime < audioEnd + restAfter - 0.05) {
+                restLater();  // the tune began late, with the context
+                return;
+            }
+            const done = () => { if (pausing === paused) pausing = null; };
+            const paused = Promise.resolve(pausing).then(() => audio.suspend()).then(done, done);
+            pausing = paused;
+        }, ahead * 1000);
+    }
 
     function play(notesPointer, count) {
         // A context that is starting plays what it is given as soon as it
         // runs; one that may not start is given nothing, so that no tunes
         // pile up to sound at once later.
-        if (!audio || !(audio.state === 'running' || (audio.state === 'suspended' && resuming)) || count === 0) return;
+        if (count === 0) return;
         const notes = [];
         for (let i = 0; i < count; ++i) {
             const f = HEAPF64[(notesPointer >> 3) + 3 * i];
@@ -180,7 +254,7 @@ var fourviewPage = (function () {
             });
         }
         const sounds = (n) => n.frequency > 0 && Number.isFinite(n.frequency) && n.sound > 0;
-        if (!notes.some(sounds)) return;
+        if (!notes.some(sounds) || !wakeSound()) return;
         const start = Math.max(audio.currentTime + lead, audioEnd);
         const osc = audio.createOscillator();
         const gain = audio.createGain();
@@ -214,15 +288,37 @@ var fourviewPage = (function () {
         osc.stop(t);
         osc.onended = () => { osc.disconnect(); gain.disconnect(); };
         audioEnd = t;
+        restLater();
     }
 
-    // --- the end, and the benchmark's figures ---
+    // --- the end: the page says so, and a key or a tap starts the program
+    // again from its first screen ---
+    const help = document.getElementById('hulp');
+    const hint = fourviewTaal.vertaal(help.textContent);  // the line under the screen, in the page's language
+    let restart = null;  // ends the wait after the end
     function ended() {
         document.body.dataset.state = 'ended';
-        document.getElementById('hulp').textContent =
-            fourviewTaal.vertaal('%s is beëindigd; laad de pagina opnieuw om het opnieuw te starten.')
-                .replace('%s', document.title);
+        help.textContent = fourviewTaal.vertaal('%s is beëindigd; een toets of een tik start het opnieuw.')
+            .replace('%s', document.title);
     }
+    function waitRestart() {
+        typeAhead.length = 0;
+        return new Promise((r) => { restart = r; });
+    }
+    function startAgain() {
+        const r = restart;
+        restart = null;
+        typeAhead.length = 0;
+        released = 0;
+        keysTaken = 0;
+        document.body.dataset.keys = '0';
+        document.body.dataset.state = 'running';
+        help.textContent = hint;
+        r();
+    }
+    window.addEventListener('pointerdown', () => { if (restart) startAgain(); });
+
+    // --- the benchmark's figures ---
     const frameWork = [];  // ms of the program's own work in each of the last frames
     function frameDone(ms) {
         if (frameWork.length >= 1000) frameWork.shift();
@@ -235,9 +331,13 @@ var fourviewPage = (function () {
     fit();
 
     return {
-        present, takeKey, releaseKeys, waitKey, sleep, nextFrame, yieldTask, play, ended, frameDone,
+        present, takeKey, releaseKeys, waitKey, sleep, nextFrame, yieldTask, play, ended, waitRestart, frameDone,
         language: fourviewTaal.language, languageInto: fourviewTaal.into,
         frameWork, get firstWait() { return firstWait; }, get firstShown() { return firstShown; },
+        // For the tests: the audio context's state ('none' before the first
+        // tune); the device pixels a screen pixel takes, at which ratio.
+        get sound() { return audio ? audio.state : 'none'; },
+        get scale() { return scale; }, get fittedRatio() { return fittedRatio; },
         parameters: link.parameters, linkWords: link.words, linkProblem: link.problem,
         link: link.link, caughtUp: (keys, ms) => {
             keysTaken = keys;

@@ -24,6 +24,7 @@ EM_ASYNC_JS(void, fv_wait_key, (), { await fourviewPage.waitKey(); });
 EM_ASYNC_JS(void, fv_sleep, (double ms), { await fourviewPage.sleep(ms); });
 EM_ASYNC_JS(void, fv_next_frame, (), { await fourviewPage.nextFrame(); });
 EM_ASYNC_JS(void, fv_yield, (), { await fourviewPage.yieldTask(); });
+EM_ASYNC_JS(void, fv_wait_restart, (), { await fourviewPage.waitRestart(); });
 
 namespace {
 double now() { return emscripten_get_now() / 1000.0; }
@@ -207,6 +208,18 @@ std::string WebBackend::language() const {
 }
 
 double WebBackend::clock() { return std::fmod(time_.now(), 86400.0); }
+
+void WebBackend::waitRestart() {
+    fv_wait_restart();
+    // The program starts again from its first screen: its clock from the
+    // start, and the link under the screen from no keys, as a replay of
+    // this run's own keys has them.
+    time_ = ScriptPlayer();
+    beforeMove_ = time_.now();
+    link_ = ScriptWriter();
+    keyTaken();
+    resumed_ = lastYield_ = now();
+}
 
 void WebBackend::endProgram(const Screen& s) {
     keyTaken();

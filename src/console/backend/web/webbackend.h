@@ -29,6 +29,8 @@ public:
     void play(const Screen& s, std::string_view tune, const std::vector<Note>& notes) override;
     double clock() override;
     [[noreturn]] void endProgram(const Screen& s) override;
+    // After the end: blocks until the user asks for the program again.
+    void waitRestart();
 
     // The language the page chose for its texts, from its address (#taal=)
     // or the browser's languages: "nl", "en", ...

@@ -1,0 +1,318 @@
+// The three browser engines behind one small interface, for the page tests:
+//   chromium  Debian's chromium, headless, over the DevTools protocol (puppeteer-core)
+//   firefox   Debian's firefox-esr, headless, over WebDriver BiDi (puppeteer-core)
+//   webkit    Debian's WebKitGTK MiniBrowser under an Xvfb of its own, over
+//             W3C WebDriver (WebKitWebDriver), spoken here over plain HTTP
+// launch(name) gives a browser: open(url, { preload }) -> page, rootPid (the
+// process whose tree is the whole browser), close(). A page: evaluate(fn,
+// ...args), waitFor(fn, arg, timeout), press(key name as puppeteer's), tap(),
+// screenshot(file) of the viewport in device pixels, setViewport(width,
+// height, ratio) (WebKit: its ratio only), close().
+'use strict';
+const fs = require('fs');
+const os = require('os');
+const path = require('path');
+const net = require('net');
+const { spawn, execFileSync } = require('child_process');
+
+// WebKitGTK's MiniBrowser, in the library folder of the machine's architecture.
+function miniBrowser() {
+    for (const dir of fs.existsSync('/usr/lib') ? fs.readdirSync('/usr/lib') : []) {
+        const file = path.join('/usr/lib', dir, 'webkit2gtk-4.1', 'MiniBrowser');
+        if (fs.existsSync(file)) return file;
+    }
+    return '/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser';
+}
+
+const binaries = {
+    chromium: process.env.FOURVIEW_CHROMIUM || '/usr/bin/chromium',
+    firefox: process.env.FOURVIEW_FIREFOX || '/usr/bin/firefox-esr',
+    webkitDriver: process.env.FOURVIEW_WEBKIT_DRIVER || '/usr/bin/WebKitWebDriver',
+    miniBrowser: process.env.FOURVIEW_MINIBROWSER || miniBrowser(),
+    xvfb: '/usr/bin/Xvfb',
+};
+const install = {
+    chromium: 'apt-get install chromium (scripts/install-deps.sh test does)',
+    firefox: 'apt-get install firefox-esr (scripts/install-deps.sh test does)',
+    webkit: 'apt-get install webkit2gtk-driver xvfb (scripts/install-deps.sh test does)',
+};
+
+class Missing extends Error {}
+
+function need(file, engine) {
+    if (!fs.existsSync(file)) throw new Missing(`${engine}: no ${file}; install it with: ${install[engine]}`);
+}
+
+const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
+
+// Polls in the test, the same way in every engine.
+async function poll(page, fn, arg, timeout) {
+    const end = Date.now() + timeout;
+    for (;;) {
+        if (await page.evaluate(fn, arg)) return;
+        if (Date.now() > end) throw new Error('timed out');
+        await sleep(20);
+    }
+}
+
+const viewport = { width: 1300, height: 1010 };
+const ratioWindow = { width: 1000, height: 760 };
+
+// --- chromium and firefox, through puppeteer-core ---
+class PuppeteerPage {
+    constructor(page) { this.page = page; }
+    evaluate(fn, ...args) { return this.page.evaluate(fn, ...args); }
+    waitFor(fn, arg, timeout = 30000) { return poll(this, fn, arg, timeout); }
+    press(key) { return this.page.keyboard.press(key); }
+    tap() { return this.page.mouse.click(20, 20); }
+    screenshot(file) { return this.page.screenshot({ path: file }); }
+    setViewport(width, height, ratio) { return this.page.setViewport({ width, height, deviceScaleFactor: ratio }); }
+    close() { return this.page.close(); }
+}
+
+async function puppeteerBrowser(engine, options) {
+    const puppeteer = require('puppeteer-core');
+    const browser = await puppeteer.launch({
+        headless: true, defaultViewport: { ...viewport, deviceScaleFactor: 1 }, ...options,
+    });
+    return {
+        engine,
+        rootPid: browser.process().pid,
+        async open(url, { preload } = {}) {
+            const page = await browser.newPage();
+            page.on('pageerror', (e) => console.error('page error: ' + e.message));
+            page.on('console', (m) => { if (m.type() === 'error') console.error('page console: ' + m.text()); });
+            if (preload) await page.evaluateOnNewDocument(preload);
+            await page.goto(url, { waitUntil: 'load' });
+            return new PuppeteerPage(page);
+        },
+        close: () => browser.close(),
+    };
+}
+
+// ratio: a browser whose screen has that device-pixel ratio, in a window of
+// the screen check's size (its emulated ratio is a scaled picture, not a
+// screen of that ratio).
+async function chromium({ autoplay = false, ratio = 0 } = {}) {
+    need(binaries.chromium, 'chromium');
+    const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'fourview-chromium-'));
+    const args = ['--disable-gpu', '--disable-background-networking', '--disable-component-update',
+                  '--disable-sync', '--no-first-run', '--no-default-browser-check'];
+    if (autoplay) args.push('--autoplay-policy=no-user-gesture-required');
+    if (process.getuid?.() === 0) args.push('--no-sandbox');  // Chromium's sandbox refuses root
+    const options = { executablePath: binaries.chromium, userDataDir: profile, args };
+    if (ratio) {
+        args.push('--force-device-scale-factor=' + ratio, `--window-size=${ratioWindow.width},${ratioWindow.height}`);
+        options.defaultViewport = null;
+    }
+    const b = await puppeteerBrowser('chromium', options);
+    const close = b.close;
+    b.close = async () => {
+        await close();
+        fs.rmSync(profile, { recursive: true, force: true, maxRetries: 5 });
+    };
+    return b;
+}
+
+async function firefox() {
+    need(binaries.firefox, 'firefox');
+    return puppeteerBrowser('firefox', {
+        browser: 'firefox', executablePath: binaries.firefox, protocol: 'webDriverBiDi',
+        // Its own updates and reports stay off, so that an idle browser is idle.
+        extraPrefsFirefox: { 'app.update.auto': false, 'datareporting.policy.dataSubmissionEnabled': false,
+                             'toolkit.telemetry.enabled': false, 'browser.startup.page': 0 },
+    });
+}
+
+// --- webkit, over W3C WebDriver ---
+const webdriverKeys = {
+    Escape: '\uE00C', Enter: '\uE007', Tab: '\uE004', Backspace: '\uE003',
+    ArrowLeft: '\uE012', ArrowUp: '\uE013', ArrowRight: '\uE014', ArrowDown: '\uE015',
+    Home: '\uE011', End: '\uE010', PageUp: '\uE00E', PageDown: '\uE00F',
+};
+
+function freePort() {
+    return new Promise((resolve, reject) => {
+        const s = net.createServer();
+        s.on('error', reject);
+        s.listen(0, '127.0.0.1', () => { const p = s.address().port; s.close(() => resolve(p)); });
+    });
+}
+
+// An Xvfb on a display it picks itself (-displayfd), so that runs side by
+// side never meet.
+function startXvfb() {
+    need(binaries.xvfb, 'webkit');
+    return new Promise((resolve, reject) => {
+        const x = spawn(binaries.xvfb, ['-displayfd', '3', '-screen', '0', '1400x1100x24', '-nolisten', 'tcp'],
+                        { stdio: ['ignore', 'ignore', 'pipe', 'pipe'] });
+        let out = '', err = '';
+        x.stderr.on('data', (d) => { err += d; });
+        x.stdio[3].on('data', (d) => {
+            out += d;
+            if (out.includes('\n')) resolve({ process: x, display: ':' + out.trim() });
+        });
+        x.on('exit', (code) => reject(new Error(`Xvfb ended (${code}): ${err}`)));
+    });
+}
+
+class WebDriverPage {
+    constructor(call) { this.call = call; }
+    evaluate(fn, ...args) {
+        const script = typeof fn === 'function' ? `return (${fn}).apply(null, arguments);` : `return (${fn});`;
+        return this.call('POST', '/execute/async', {
+            script: `const done = arguments[arguments.length - 1];
+                     Promise.resolve((function () { ${script} }).apply(null, Array.from(arguments).slice(0, -1)))
+                         .then(done, (e) => done({ __error: String(e && e.stack || e) }));`,
+            args,
+        }).then((v) => {
+            if (v && v.__error) throw new Error(v.__error);
+            return v;
+        });
+    }
+    waitFor(fn, arg, timeout = 30000) { return poll(this, fn, arg, timeout); }
+    press(key) {
+        const value = key.length === 1 ? key : webdriverKeys[key];
+        if (!value) throw new Error('no WebDriver key for ' + key);
+        return this.call('POST', '/actions', {
+            actions: [{ type: 'key', id: 'keys', actions: [{ type: 'keyDown', value }, { type: 'keyUp', value }] }],
+        });
+    }
+    tap() {
+        return this.call('POST', '/actions', {
+            actions: [{ type: 'pointer', id: 'mouse', parameters: { pointerType: 'mouse' }, actions: [
+                { type: 'pointerMove', x: 20, y: 20 }, { type: 'pointerDown', button: 0 }, { type: 'pointerUp', button: 0 }] }],
+        });
+    }
+    async screenshot(file) {
+        fs.writeFileSync(file, Buffer.from(await this.call('GET', '/screenshot'), 'base64'));
+    }
+    // The window's size; the ratio is the screen's (GDK_SCALE), fixed at launch.
+    async setViewport(width, height, ratio) {
+        if (ratio !== await this.evaluate(() => window.devicePixelRatio)) throw new Error('WebKit: the ratio is fixed at launch');
+        await this.call('POST', '/window/rect', { width, height });
+    }
+    async close() { await this.call('POST', '/url', { url: 'about:blank' }); }
+}
+
+// ratio: a whole device-pixel ratio for the screen (GTK scales only by
+// whole factors), in a window of the screen check's size.
+async function webkit({ ratio = 0 } = {}) {
+    need(binaries.webkitDriver, 'webkit');
+    need(binaries.miniBrowser, 'webkit');
+    const xvfb = await startXvfb();
+    let driver = null;
+    const stop = () => {
+        if (driver) driver.kill();
+        xvfb.process.kill();
+    };
+    process.on('exit', stop);  // a test that fails midway leaves no server behind
+    try {
+        const port = await freePort();
+        driver = spawn(binaries.webkitDriver, ['--port=' + port], {
+            env: { ...process.env, DISPLAY: xvfb.display, ...(ratio ? { GDK_SCALE: String(ratio) } : {}) },
+            stdio: ['ignore', 'ignore', 'pipe'],
+        });
+        driver.stderr.on('data', () => {});  // its D-Bus and GTK notices
+        const base = `http://127.0.0.1:${port}`;
+        const request = async (method, where, body) => {
+            const r = await fetch(base + where, {
+                method, headers: { 'Content-Type': 'application/json' }, body: body && JSON.stringify(body),
+            });
+            const j = await r.json();
+            if (!r.ok) throw new Error(`WebDriver ${method} ${where}: ${JSON.stringify(j.value || j)}`);
+            return j.value;
+        };
+        let session = null;
+        for (let tries = 0; !session; ++tries) {
+            try {
+                session = await request('POST', '/session', { capabilities: { alwaysMatch: {
+                    'webkitgtk:browserOptions': { binary: binaries.miniBrowser, args: ['--automation'] } } } });
+            } catch (e) {
+                if (tries > 300) throw e;
+                await sleep(100);  // the driver is still starting
+            }
+        }
+        const call = (method, where, body) => request(method, `/session/${session.sessionId}${where}`, body);
+        await call('POST', '/timeouts', { script: 60000 });
+        await call('POST', '/window/rect', ratio ? ratioWindow : viewport);
+        return {
+            engine: 'webkit',
+            rootPid: driver.pid,
+            async open(url, { preload } = {}) {
+                if (preload) throw new Error('WebKit: WebDriver runs no script before a page');
+                await call('POST', '/url', { url });
+                return new WebDriverPage(call);
+            },
+            async close() {
+                try {
+                    await call('DELETE', '');
+                } finally {
+                    stop();
+                }
+            },
+        };
+    } catch (e) {
+        stop();
+        throw e;
+    }
+}
+
+async function launch(engine, options) {
+    const engines = { chromium, firefox, webkit };
+    if (!engines[engine]) throw new Error('unknown engine ' + engine);
+    return engines[engine](options);
+}
+
+const clockTicks = Number(execFileSync('getconf', ['CLK_TCK'], { encoding: 'utf8' })) || 100;
+
+// The CPU time of every process in the tree under rootPid, and of each of
+// its threads: a snapshot to subtract from a later one.
+function treeTimes(rootPid) {
+    const parent = new Map(), ticks = new Map();
+    for (const name of fs.readdirSync('/proc')) {
+        if (!/^\d+$/.test(name)) continue;
+        try {
+            const stat = fs.readFileSync(`/proc/${name}/stat`, 'utf8');
+            const fields = stat.slice(stat.lastIndexOf(')') + 2).split(' ');
+            parent.set(Number(name), Number(fields[1]));
+            ticks.set(Number(name), Number(fields[11]) + Number(fields[12]));  // utime, stime
+        } catch (e) { /* ended meanwhile */ }
+    }
+    const inTree = (pid) => {
+        for (let p = pid, n = 0; p > 1 && n < 64; p = parent.get(p), ++n) if (p === rootPid) return true;
+        return false;
+    };
+    const times = new Map();
+    for (const pid of parent.keys()) {
+        if (!inTree(pid)) continue;
+        const threads = new Map();
+        try {
+            for (const task of fs.readdirSync(`/proc/${pid}/task`)) {
+                try {
+                    threads.set(task, Number(fs.readFileSync(`/proc/${pid}/task/${task}/schedstat`, 'utf8').split(' ')[0]) / 1e9);
+                } catch (e) { /* a thread that ended */ }
+            }
+        } catch (e) { continue; }
+        times.set(pid, { seconds: ticks.get(pid) / clockTicks, threads });
+    }
+    return times;
+}
+
+// Seconds of CPU between two snapshots: to the nanosecond from the threads
+// that lived through it, unless threads that ended meanwhile took more
+// than that, which only the process's coarser total (whole clock ticks,
+// the ended threads included) shows.
+function cpuBetween(before, after) {
+    let seconds = 0;
+    for (const [pid, a] of after) {
+        const b = before.get(pid) || { seconds: 0, threads: new Map() };
+        let fine = 0;
+        for (const [tid, t] of a.threads) fine += t - (b.threads.get(tid) || 0);
+        const coarse = a.seconds - b.seconds;
+        seconds += coarse > fine + 2 / clockTicks ? coarse : fine;
+    }
+    return seconds;
+}
+
+module.exports = { launch, Missing, treeTimes, cpuBetween, sleep, ratioWindow };
