@@ -132,6 +132,8 @@ async function pictures(browser) {
                 const [shown, waits] = await page.evaluate(() => [fourviewPage.firstShown, fourviewPage.firstWait]);
                 console.log(`${program}: the first screen shown ${shown.toFixed(0)} ms after the page began, ` +
                             `its wait for a key (after its tune) at ${waits.toFixed(0)} ms`);
+                // The first tune lasts 2/3 s, sounding or not: the program waits it out.
+                if (program === 'fourview' && !(waits - shown >= 600)) fail(`${program} did not wait for its first tune`);
             }
             if (s.frames) {
                 const work = await page.evaluate(() => fourviewPage.frameWork);
