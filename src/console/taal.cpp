@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 
 #include "console/taaltabel.h"
 
@@ -44,6 +45,33 @@ bool zettaal(std::string_view code) {
 
 std::string taal() { return gekozen ? gekozen->code : std::string(nederlands); }
 
+namespace {
+// The translation of a text made from a pattern "before%safter" of the
+// table: the longest pattern that fits, its translation with the same part.
+std::optional<std::string> volgenspatroon(std::string_view nl) {
+    const Vertaling* beste = nullptr;
+    size_t voor = 0, na = 0;
+    for (int i = 0; i < gekozen->aantal; ++i) {
+        const std::string_view p = gekozen->paren[i].nl;
+        const size_t s = p.find("%s");
+        if (s == std::string_view::npos || p.find('%', s + 2) != std::string_view::npos) continue;
+        const std::string_view a = p.substr(0, s), b = p.substr(s + 2);
+        if (a.size() + b.size() == 0 || a.size() + b.size() > nl.size()) continue;
+        if (nl.substr(0, a.size()) != a || nl.substr(nl.size() - b.size()) != b) continue;
+        if (beste && a.size() + b.size() <= voor + na) continue;
+        beste = &gekozen->paren[i];
+        voor = a.size();
+        na = b.size();
+    }
+    if (!beste) return std::nullopt;
+    const std::string_view deel = nl.substr(voor, nl.size() - voor - na);
+    std::string t = beste->tekst;
+    const size_t s = t.find("%s");
+    if (s != std::string::npos) t.replace(s, 2, deel);
+    return t;
+}
+}  // namespace
+
 std::string vertaal(std::string_view nl) {
     if (!gekozen || nl.empty()) return std::string(nl);
     const Vertaling* begin = gekozen->paren;
@@ -51,6 +79,7 @@ std::string vertaal(std::string_view nl) {
     const Vertaling* v =
         std::lower_bound(begin, end, nl, [](const Vertaling& a, std::string_view b) { return a.nl < b; });
     if (v != end && v->nl == nl) return v->tekst;
+    if (std::optional<std::string> t = volgenspatroon(nl)) return *t;
     ontbrekend.emplace(nl);
     return std::string(nl);
 }

@@ -19,7 +19,9 @@ bool zettaal(std::string_view code);
 std::string taal();
 
 // The text in the chosen language: the Dutch text itself in Dutch, or where
-// the language has no translation of it.
+// the language has no translation of it. A text made from a pattern with
+// one "%s" (a title with the typed function, a prompt with a computed
+// default) is found by its pattern: the part in place of "%s" is kept.
 std::string vertaal(std::string_view nl);
 // The same, filled out with spaces to at least breedte characters: a text
 // that has to blank a longer one before it.

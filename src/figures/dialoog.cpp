@@ -10,9 +10,9 @@ void dialoogkop() {
     locate(28, 1);
     setColor(3);
     print(vertaal("     >>> Wijzigen=andere waarde typen; bevestigen met ENTER <<<"));
-    const std::string titel = vertaal(toestand.figuurtitel);
     locate(1, 15);
     setColor(15);
+    const std::string titel = figuurtitelin(66);
     print(titel);
     locate(2, 15);
     printLine(std::string(titel.size(), '*'));
@@ -44,6 +44,11 @@ float vraagparameter(std::initializer_list<std::string_view> beschrijving, std::
 float vraagaantal(std::initializer_list<std::string_view> beschrijving, std::string_view prompt,
                   float standaard, bool leegregel) {
     return vraag(beschrijving, prompt, standaard, leegregel, 0, 2000);
+}
+
+float vraagkeuze(std::initializer_list<std::string_view> beschrijving, std::string_view prompt,
+                 float standaard, bool leegregel, float hoogste) {
+    return vraag(beschrijving, prompt, standaard, leegregel, 0, hoogste);
 }
 
 float vraagfac(std::string_view prompt, float standaard, bool leegregel) {

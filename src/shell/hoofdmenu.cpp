@@ -62,8 +62,8 @@ bool eindbevestiging() {
 void hoofdmenu() {
     graphicsMode();
     setColor(15);
-    const std::string titel = vertaal(toestand.figuurtitel);
     locate(1, 16);
+    const std::string titel = figuurtitelin(65);
     print(titel);
     locate(2, 16);
     print(std::string(titel.size(), '*'));

@@ -82,7 +82,8 @@ std::string herhaal(const std::string& toets, int n) {
 
 // Every page, dialog and message: the welcome pages, every preference and
 // its editor, the scan modes, the rotation choice, the axes editor, the null
-// figure, each figure's dialog (with "Redo from start") and its frames with
+// figure, each figure's dialog (with "Redo from start", and the typed
+// function's messages) and its frames with
 // everything on (legends, characteristic curves, scanning, the wait after a
 // frame), and the end question answered both ways.
 std::string allepaginas() {
@@ -105,7 +106,12 @@ std::string allepaginas() {
         s << "down enter down enter \"abc\" enter " << herhaal("enter", vragen[f - 1]);
         s << "enter x x x\n";                                    // drawn: two frames and the end
     }
-    s << "down enter enter x\n";                                 // back to the null figure
+    // The typed function: two bad lines and their messages, then the default
+    // on the cartesian grid; then on the polar grid.
+    s << "down enter down enter \"sinn(X)\" enter \"(X\" enter \"2X+\" enter enter " << herhaal("enter", 7);
+    s << "enter x x x\n";
+    s << "down enter enter enter \"2\" enter " << herhaal("enter", 5) << "enter x x x\n";
+    s << "down enter down enter enter x\n";                      // back to the null figure, drawn
     s << "down down down down down enter\n";                     // the welcome pages again
     s << "enter enter enter enter\n";
     s << "up enter x enter enter\n";                             // " -> END": back, then the end

@@ -82,6 +82,9 @@ const scripts = {
         { name: 'sinusoid', keys: [...welcome.keys, 'ArrowDown', 'Enter', ...Array(8).fill('ArrowDown'), 'Enter',
                                    'Enter', 'Enter', 'Enter', 'Enter'],
           tokens: welcome.tokens + ' down enter' + ' down'.repeat(8) + ' enter enter enter enter enter', frames: true },
+        { name: 'typed-function', keys: [...welcome.keys, 'ArrowDown', 'Enter', 'ArrowUp', 'Enter',
+                                         ...'Z^3 - 2i/z'.split(''), ...Array(10).fill('Enter')],
+          tokens: welcome.tokens + ' down enter up enter "Z^3 - 2i/z"' + ' enter'.repeat(10) },
     ],
     fourview2: [
         { name: 'first-screen', keys: [], tokens: '' },
