@@ -32,6 +32,22 @@ TEST_F(Taal, ATextWithoutTranslationStaysDutchAndIsNoted) {
     EXPECT_TRUE(onvertaald().empty());
 }
 
+TEST_F(Taal, ATextMadeFromAPatternIsFoundByItsPattern) {
+    ASSERT_TRUE(zettaal("en"));
+    struct Geval {
+        const char *nl, *uit;
+    } gevallen[] = {
+        {"EIGEN FUNCTIE Y=sin(X)", "OWN FUNCTION Y=sin(X)"},         // the typed function's title
+        {"EIGEN FUNCTIE Y=F(X)", "OWN FUNCTION Y=F(X)"},             // its own entry first
+        {"EIGEN FUNCTIE Y=", "OWN FUNCTION Y="},                     // an empty part
+        {"  -> fac ? (default=2.5E-07) :", "  -> fac ? (default=2.5E-07) :"},
+        {"EIGEN FUNCTIE", "EIGEN FUNCTIE"},                          // too short for the pattern
+        {"X EIGEN FUNCTIE Y=1", "X EIGEN FUNCTIE Y=1"},              // the pattern not at its start
+    };
+    for (const Geval& g : gevallen) EXPECT_EQ(vertaal(g.nl), g.uit) << g.nl;
+    EXPECT_EQ(onvertaald(), (std::set<std::string>{"EIGEN FUNCTIE", "X EIGEN FUNCTIE Y=1"}));
+}
+
 TEST_F(Taal, AnUnknownLanguageLeavesTheLanguageAsItWas) {
     ASSERT_TRUE(zettaal("en"));
     EXPECT_FALSE(zettaal("xx"));
