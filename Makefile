@@ -13,6 +13,8 @@
 # make storm - a longer key storm: STORMS seeds (2000) in both builds, from seed 201
 # make web   - the set-up and the pages' packages, then build-web/web/fourview.html
 #              and fourview2.html: each page is the whole program in one file
+# make bench-web - the pages' own work per frame beside the native build's, in the same
+#              run, in headless Chromium (ENGINES="chromium firefox webkit" for all three)
 # make fuzz  - the fuzz targets (clang, libFuzzer, ASan, UBSan) in build-fuzz, each run
 #              for FUZZ_SECONDS (60), FUZZ_JOBS (7) at a time; FUZZ_MERGE=1 merges
 #              what they reach into tests/fuzz/corpus
@@ -27,6 +29,7 @@ STORMS ?= 2000
 FUZZ_SECONDS ?= 60
 FUZZ_JOBS ?= 7
 FUZZ_MERGE ?= 0
+ENGINES ?= chromium
 
 # The main build tests the pages too; the sanitizer build does not, so the
 # browser tests run once.
@@ -34,7 +37,7 @@ WEB_TESTS = -DFOURVIEW_WEB_TESTS=ON -DFOURVIEW_WEB_DIR=$(CURDIR)/$(WEB_BUILD)/we
 # Emscripten's JavaScript passes need Debian's node modules (acorn).
 EMSCRIPTEN_ENV = NODE_PATH=/usr/share/nodejs$${NODE_PATH:+:$$NODE_PATH}
 
-.PHONY: all deps deps-build deps-test deps-web configure build run run2 test test-build test-webkit asan tsan storm fuzz install package bench web clean pictures
+.PHONY: all deps deps-build deps-test deps-web configure build run run2 test test-build test-webkit asan tsan storm fuzz install package bench bench-web web clean pictures
 
 all: build
 
@@ -119,6 +122,12 @@ package: build
 bench: configure
 	cmake --build $(BUILD) -j $(JOBS)
 	./$(BUILD)/bench/fourview_bench
+
+# The browser tests' node modules (puppeteer-core) drive the browsers.
+bench-web: web build
+	@grep -q '^FOURVIEW_WEB_TESTS:BOOL=ON' $(BUILD)/CMakeCache.txt || cmake -S . -B $(BUILD) $(WEB_TESTS) $(CMAKE_FLAGS)
+	cmake --build $(BUILD) -j $(JOBS) --target fourview_bench web_test_modules
+	NODE_PATH=$(CURDIR)/$(BUILD)/tests/web/npm/node_modules node bench/page_bench.js $(WEB_BUILD)/web $(BUILD)/bench/fourview_bench $(ENGINES)
 
 clean:
 	rm -rf $(BUILD) build-asan build-tsan build-fuzz $(WEB_BUILD)

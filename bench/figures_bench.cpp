@@ -18,7 +18,7 @@ struct Standaard {
     const char* enters;
 };
 
-constexpr Standaard dialogen[11] = {
+constexpr Standaard dialogen[12] = {
     {nullptr, ""},
     {vraagcirkel, "enter enter enter enter"},
     {vraagdubbelhyperbool, "enter enter enter enter"},
@@ -30,6 +30,7 @@ constexpr Standaard dialogen[11] = {
     {vraagsinuoid, "enter enter enter"},
     {vraagquadsin, "enter enter enter"},
     {vraagcubischeparabool, "enter enter enter enter"},
+    {vraageigenfunctie, "enter enter enter enter enter enter enter enter enter"},
 };
 
 void Netwerkberekening(benchmark::State& state) {
@@ -48,7 +49,7 @@ void Netwerkberekening(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * int64_t(netwerk.x1.hoogstem() + 1) *
                             int64_t(netwerk.x1.hoogsten() + 1));
 }
-BENCHMARK(Netwerkberekening)->DenseRange(1, 10);
+BENCHMARK(Netwerkberekening)->DenseRange(1, 11);
 
 // The densest network a dialog allows: the sinusoid with 2000 by 2000 lines,
 // the four grids and the two projected ones dimensioned as the main loop does.
@@ -76,6 +77,20 @@ void Berekening_sinuoid2000(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * standaard::punten());
 }
 BENCHMARK(Berekening_sinuoid2000)->Arg(1)->Arg(0)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+// The typed function (X^2+1)/(X^2-1) evaluated on a cartesian grid of 2000
+// by 2000 lines, the computation alone: each point read from the program.
+void Berekening_eigenfunctie2000(benchmark::State& state) {
+    const standaard::Draden draden(state, 0);
+    standaard::kies(11, "\"(X^2+1)/(X^2-1)\" enter enter enter enter enter enter \"2000\" enter \"2000\" enter enter");
+    standaard::bereken();
+    for (auto _ : state) {
+        berekenfiguur();
+        benchmark::DoNotOptimize(netwerk.y1(2000, 2000));
+    }
+    state.SetItemsProcessed(state.iterations() * standaard::punten());
+}
+BENCHMARK(Berekening_eigenfunctie2000)->Arg(1)->Arg(0)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 // The longest walks: lists that fill all 51 entries.
 void VolleWandeling(benchmark::State& state) {

@@ -135,6 +135,14 @@ void Beeld_sinuoid2000(benchmark::State& state) {
 }
 BENCHMARK(Beeld_sinuoid2000)->Arg(1)->Arg(0)->UseRealTime()->Unit(benchmark::kMillisecond)->MinTime(0.5);
 
+// A dense network that a page draws in a few milliseconds a frame: the
+// sinusoid with 500 by 500 lines (the page benchmark's second network).
+void Beeld_sinuoid500(benchmark::State& state) {
+    const standaard::Draden draden(state, 0);
+    beeld_van(state, 8, "\"500\" enter \"500\" enter enter");
+}
+BENCHMARK(Beeld_sinuoid500)->Arg(1)->Arg(0)->UseRealTime()->Unit(benchmark::kMicrosecond);
+
 // Frames of the largest networks with extreme values typed at the prompts:
 // every frame, whatever the values make of the figure, is drawn in well under
 // a second.

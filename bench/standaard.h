@@ -24,7 +24,7 @@ struct Figuur {
 };
 
 // Indexed by figuurnr; 0 is the null figure, which has no dialog.
-inline constexpr Figuur figuren[11] = {
+inline constexpr Figuur figuren[12] = {
     {nullptr, "X en Y -eenheidsassen", ""},
     {vraagcirkel, "CIRKEL/HYPERBOOL Y=1/X", "enter enter enter enter"},
     {vraagdubbelhyperbool, "DUBBELHYPERBOOL Y=1/X^2", "enter enter enter enter"},
@@ -36,6 +36,7 @@ inline constexpr Figuur figuren[11] = {
     {vraagsinuoid, "SINUOID Ry=SIN(2pi Rx)", "enter enter enter"},
     {vraagquadsin, "QUADSIN Y=sin^2 (X)", "enter enter enter"},
     {vraagcubischeparabool, "CUBISCHE PARABOOL Y=X^3", "enter enter enter enter"},
+    {vraageigenfunctie, "EIGEN FUNCTIE Y=F(X)", "enter enter enter enter enter enter enter enter enter"},
 };
 
 // The program at its start with figure nr chosen and its dialog answered

@@ -15,15 +15,35 @@ file(GLOB WEB_BACKEND_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/console/
 list(APPEND WEB_BACKEND_SOURCES ${CMAKE_SOURCE_DIR}/src/console/backend/scriptwords.cpp)
 set(WEB_DIR ${CMAKE_SOURCE_DIR}/src/console/backend/web)
 
-# The backend ends the program by throwing, so exceptions stay on; the
-# program's waits are asynchronous calls into the page (ASYNCIFY).
-set(WEB_COMPILE_OPTIONS -fexceptions)
+# The backend ends the program by throwing ProgramEnd, which main catches:
+# exceptions are on where they are thrown and caught. Everywhere else they
+# are off, for in a page every call that may throw out of a scope with a
+# destructor goes out to JavaScript and back, dozens of times in a line of
+# text; an exception passes through that code all the same, to the end of
+# the program, without running its destructors. The program's waits are
+# asynchronous calls into the page (ASYNCIFY). Every function that may be on
+# the stack at a wait is rewritten to unwind and rewind, which costs time in
+# all of them: cmake/asyncify-remove.txt names
+# those that never wait although the analysis cannot see it (the library's
+# strings, formatting and allocation, reached through pointers it cannot
+# follow; the pieces of the computation and the drawing, which may not wait
+# as they run on threads elsewhere). A name there that can wait breaks the
+# waits below it, which the page tests would show.
+# -mbulk-memory makes memset and memcpy single instructions (clearing the
+# screen on every frame); every engine the pages are for has them.
+set(WEB_COMPILE_OPTIONS -fno-exceptions -mbulk-memory)
+set_source_files_properties(${CMAKE_SOURCE_DIR}/src/app/page.cpp ${CMAKE_SOURCE_DIR}/src/console/console.cpp
+  ${CMAKE_SOURCE_DIR}/src/console/backend/scriptwords.cpp PROPERTIES COMPILE_OPTIONS -fexceptions)
 set(WEB_LINK_OPTIONS
-  -fexceptions
+  -fexceptions -mbulk-memory
   -sASYNCIFY -sASYNCIFY_STACK_SIZE=65536
+  -sASYNCIFY_REMOVE=@${CMAKE_SOURCE_DIR}/cmake/asyncify-remove.txt
   -sSINGLE_FILE -sENVIRONMENT=web -sFILESYSTEM=0
   -sALLOW_MEMORY_GROWTH=1
   "SHELL:--pre-js ${WEB_DIR}/link.js" "SHELL:--pre-js ${WEB_DIR}/keybar.js" "SHELL:--pre-js ${WEB_DIR}/page.js")
+# The present's colour conversion uses 128-bit SIMD; elsewhere it did not pay
+# (the drawing and the text came out slower with it).
+set_source_files_properties(${WEB_DIR}/webbackend.cpp PROPERTIES COMPILE_OPTIONS "-fexceptions;-msimd128")
 
 foreach(build "fourview;0" "fourview2;1")
   list(GET build 0 name)
@@ -34,7 +54,7 @@ foreach(build "fourview;0" "fourview2;1")
   target_compile_definitions(${name}-page PRIVATE FOURVIEW_VARIANT=${variant})
   target_compile_options(${name}-page PRIVATE ${WEB_COMPILE_OPTIONS})
   target_link_options(${name}-page PRIVATE ${WEB_LINK_OPTIONS})
-  set_target_properties(${name}-page PROPERTIES LINK_DEPENDS "${WEB_DIR}/page.js;${WEB_DIR}/link.js;${WEB_DIR}/keybar.js")
+  set_target_properties(${name}-page PROPERTIES LINK_DEPENDS "${WEB_DIR}/page.js;${WEB_DIR}/link.js;${WEB_DIR}/keybar.js;${CMAKE_SOURCE_DIR}/cmake/asyncify-remove.txt")
 
   set(page ${CMAKE_BINARY_DIR}/web/${name}.html)
   add_custom_command(

@@ -31,6 +31,13 @@ std::string formatUsing(std::string_view format, std::initializer_list<double> v
 // An empty line gives 0. Text that is no number, or a number outside
 // lowest..highest, prints "Redo from start" and asks again.
 float readNumber(std::string_view prompt, float lowest = -FLT_MAX, float highest = FLT_MAX);
+// Prints the prompt as it is, reads an edited line of printable characters
+// (as the number entry does: the same echo, cursor and Backspace, up to the
+// end of the row) and moves to the next row.
+std::string readText(std::string_view prompt);
+// The pattern with each "%s" replaced by the next value, in order: one fixed
+// text for a message with parameters.
+std::string fillIn(std::string_view pattern, std::initializer_list<std::string_view> values);
 
 // --- keys and time ---
 Key pollKey();            // the waiting key, taken; empty when none waits

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 #include <type_traits>
 
 namespace decimal_fallback {
@@ -20,9 +21,9 @@ std::string scientific(bool negative, const std::string& digits, int exponent) {
     std::string out = negative ? "-" : "";
     out += digits[0];
     if (digits.size() > 1) out += "." + digits.substr(1);
-    char e[16];
-    std::snprintf(e, sizeof e, "e%c%02d", exponent < 0 ? '-' : '+', std::abs(exponent));
-    return out + e;
+    out += exponent < 0 ? "e-" : "e+";
+    if (std::abs(exponent) < 10) out += '0';
+    return out + std::to_string(std::abs(exponent));
 }
 
 template <class T>
@@ -31,6 +32,16 @@ std::string shortest(T v) {
     if (std::isinf(v)) return v < 0 ? "-inf" : "inf";
     const bool negative = std::signbit(v);
     if (v == 0) return negative ? "-0e+00" : "0e+00";
+    // A whole number below 2^24 is exact in either width, and every decimal
+    // with fewer digits lies at least 1 from it, farther than any neighbour:
+    // its own digits are the answer, the trailing zeros left off. (The
+    // program prints many such, on every frame.)
+    if (std::fabs(v) < 16777216 && v == std::trunc(v)) {
+        std::string digits = std::to_string(static_cast<unsigned long>(std::fabs(v)));
+        const int exponent = int(digits.size()) - 1;
+        while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
+        return scientific(negative, digits, exponent);
+    }
     constexpr int most = std::is_same_v<T, float> ? 9 : 17;  // always enough to read back
     char buf[64];
     std::string closest;

@@ -39,6 +39,14 @@ Decimal decimalOf(double v) {
 std::string fixed(double v, int decimals) {
     if (std::isnan(v)) return "nan";
     if (std::isinf(v)) return v < 0 ? "-inf" : "inf";
+    // A whole number below 2^24 (the counts and angles printed on every
+    // frame) is its own digits; zero, of either sign, prints without one.
+    if (decimals >= 0 && std::fabs(v) < 16777216 && v == std::trunc(v)) {
+        std::string out = v < 0 ? "-" : "";
+        out += std::to_string(static_cast<unsigned long>(std::fabs(v)));
+        if (decimals > 0) out += "." + std::string(size_t(decimals), '0');
+        return out;
+    }
     const Decimal d = decimalOf(v);
     // round(|v| * 10^decimals) as a digit string.
     const int keep = d.point + decimals;
@@ -102,6 +110,20 @@ std::string formatUsing(std::string_view format, std::initializer_list<double> v
             ++i;
         }
         out += fitted(*value++, width, decimals);
+    }
+    return out;
+}
+
+std::string fillIn(std::string_view pattern, std::initializer_list<std::string_view> values) {
+    std::string out;
+    auto next = values.begin();
+    for (size_t i = 0; i < pattern.size(); ++i) {
+        if (pattern[i] == '%' && i + 1 < pattern.size() && pattern[i + 1] == 's' && next != values.end()) {
+            out += *next++;
+            ++i;
+        } else {
+            out += pattern[i];
+        }
     }
     return out;
 }

@@ -1,5 +1,5 @@
-// Number entry: a prompt, an edited line, and "Redo from start" until the
-// line is a number in range.
+// Number and text entry: a prompt, an edited line, and for a number
+// "Redo from start" until the line is a number in range.
 #include <array>
 #include <string>
 
@@ -76,4 +76,11 @@ float readNumber(std::string_view prompt, float lowest, float highest) {
         if (value && *value >= lowest && *value <= highest) return *value;
         printLine("Redo from start");
     }
+}
+
+std::string readText(std::string_view prompt) {
+    print(prompt);
+    std::string line = editLine();
+    printLine();
+    return line;
 }

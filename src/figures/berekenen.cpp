@@ -1,7 +1,10 @@
 #include "figures/figuren.h"
+#include "figures/netwerk.h"
 #include "shell/toestand.h"
 
 void berekenfiguur() {
+    // Only the typed function leaves out the points it cannot draw.
+    netwerk.gaten = false;
     switch (int(toestand.figuurnr)) {
         case 1: berekencirkel(); break;
         case 2: berekendubbelhyperbool(); break;
@@ -13,6 +16,7 @@ void berekenfiguur() {
         case 8: berekensinuoid(); break;
         case 9: berekenquadsin(); break;
         case 10: berekencubischeparabool(); break;
+        case 11: berekeneigenfunctie(); break;
         default: break;
     }
 }

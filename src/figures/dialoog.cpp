@@ -11,9 +11,10 @@ void dialoogkop() {
     print("     >>> Wijzigen=andere waarde typen; bevestigen met ENTER <<<");
     locate(1, 15);
     setColor(15);
-    print(toestand.figuurtitel);
+    const std::string titel = figuurtitelin(66);
+    print(titel);
     locate(2, 15);
-    printLine(std::string(toestand.figuurtitel.size(), '*'));
+    printLine(std::string(titel.size(), '*'));
     printLine();
 }
 
@@ -42,6 +43,11 @@ float vraagparameter(std::initializer_list<std::string_view> beschrijving, std::
 float vraagaantal(std::initializer_list<std::string_view> beschrijving, std::string_view prompt,
                   float standaard, bool leegregel) {
     return vraag(beschrijving, prompt, standaard, leegregel, 0, 2000);
+}
+
+float vraagkeuze(std::initializer_list<std::string_view> beschrijving, std::string_view prompt,
+                 float standaard, bool leegregel, float hoogste) {
+    return vraag(beschrijving, prompt, standaard, leegregel, 0, hoogste);
 }
 
 float vraagfac(std::string_view prompt, float standaard, bool leegregel) {

@@ -19,5 +19,8 @@ float vraagparameter(std::initializer_list<std::string_view> beschrijving, std::
 // asked again.
 float vraagaantal(std::initializer_list<std::string_view> beschrijving, std::string_view prompt,
                   float standaard, bool leegregel);
+// The same for a choice by number, in 0..hoogste.
+float vraagkeuze(std::initializer_list<std::string_view> beschrijving, std::string_view prompt,
+                 float standaard, bool leegregel, float hoogste);
 // The last parameter of every dialog, fac, with its description line.
 float vraagfac(std::string_view prompt, float standaard, bool leegregel = true);

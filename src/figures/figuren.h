@@ -1,5 +1,6 @@
 #pragma once
-// The figure menu, and the dialog and computation of each of the ten figures.
+// The figure menu, and the dialog and computation of each of the ten
+// built-in figures and of the typed function, figure 11.
 void kiesfiguur();
 
 void vraagcirkel();
@@ -12,6 +13,7 @@ void vraagtangens();
 void vraagsinuoid();
 void vraagquadsin();
 void vraagcubischeparabool();
+void vraageigenfunctie();
 
 void berekencirkel();
 void berekendubbelhyperbool();
@@ -25,7 +27,8 @@ void berekentangens();
 void berekensinuoid();
 void berekenquadsin();
 void berekencubischeparabool();
+void berekeneigenfunctie();
 
-// The network of the selected figure (1..10): its reading step, if any, then
+// The network of the selected figure (1..11): its reading step, if any, then
 // its computation. The grids must be dimensioned.
 void berekenfiguur();

@@ -1,9 +1,22 @@
 #pragma once
 // The parameters the figure dialogs keep for their computations: each
 // figure's own lists, which stay until that figure's dialog runs again.
+#include <string>
 #include <vector>
 
+#include "figures/formule.h"
 #include "figures/wandelingen.h"
+
+// The typed function and its grid: cartesian (line m at constant x2, line n
+// at constant x1, over a rectangle) or polar (line m at constant angle, line
+// n at constant radius, over a disc or ring).
+struct Eigenfunctie {
+    std::string tekst;  // as typed, without the spaces around it
+    Formule formule;
+    bool polair = false;
+    float x1van = 0, x1tot = 0, x2van = 0, x2tot = 0;  // cartesian
+    float rvan = 0, rtot = 0;                          // polar
+};
 
 struct Figuurlijsten {
     float hoekstap = 0;  // radians between lines m, shared by the four polar figures
@@ -18,6 +31,8 @@ struct Figuurlijsten {
     // by the reading step before every computation.
     std::vector<float> x1cosecans, x2cosecans;
     std::vector<float> x1tangens, x2tangens;
+
+    Eigenfunctie eigen;
 };
 
 extern Figuurlijsten lijsten;

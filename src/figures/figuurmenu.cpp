@@ -13,7 +13,7 @@ struct Figuur {
     void (*dialoog)();
 };
 
-const Figuur figuurmenu[11] = {
+const Figuur figuurmenu[12] = {
     {"-> X en Y -eenheidsassen", "X en Y -eenheidsassen", nullptr},
     {"-> Cirkel/Hyperbool : Y=1/X", "CIRKEL/HYPERBOOL Y=1/X", vraagcirkel},
     {"-> Dubbelhyperbool. : Y=1/X^2", "DUBBELHYPERBOOL Y=1/X^2", vraagdubbelhyperbool},
@@ -25,6 +25,8 @@ const Figuur figuurmenu[11] = {
     {"-> Sinuoid......... : Y=Sin(2pi X)", "SINUOID Ry=SIN(2pi Rx)", vraagsinuoid},
     {"-> Quadsin......... : Y=Sin^2 (X)", "QUADSIN Y=sin^2 (X)", vraagquadsin},
     {"-> Cubische parab.. : Y=X^3", "CUBISCHE PARABOOL Y=X^3", vraagcubischeparabool},
+    // Its dialog stores the typed function in the title.
+    {"-> Eigen functie... : Y=F(X)", "EIGEN FUNCTIE Y=F(X)", vraageigenfunctie},
 };
 }  // namespace
 
@@ -37,7 +39,7 @@ void kiesfiguur() {
 
     Keuzelijst lijst;
     setColor(7);
-    for (int i = 0; i <= 10; ++i) {
+    for (int i = 0; i <= 11; ++i) {
         locate(i + 4, 15);
         print(figuurmenu[i].label);
         lijst.teksten.push_back(figuurmenu[i].label);
@@ -48,7 +50,7 @@ void kiesfiguur() {
     melodie("p21l21o3dp21fp21g");
 
     lijst.eerste = 0;
-    lijst.laatste = 10;
+    lijst.laatste = 11;
     lijst.rijplus = 4;
     lijst.kolom = 15;
     lijst.herhaalfilter = true;

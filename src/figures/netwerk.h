@@ -24,6 +24,11 @@ private:
 struct Netwerk {
     float mmax = 0, nmax = 0;   // highest indices of the two families
     Raster x1, x2, y1, y2;
+    // Points may be left out: a point whose y1 and y2 are NaN, or whose
+    // projection is not finite, has no line to or from it and does not size
+    // the window. Only the typed function's network has such gaps; the
+    // built-in figures keep the window their values give, whatever they are.
+    bool gaten = false;
     void dimensioneer();        // all four grids to (0..mmax, 0..nmax), cleared
 };
 

@@ -44,10 +44,13 @@ void statusregel() {
                           {reeks.beeldnr - 1, voorkeur.aantalbeelden, reeks.rothoek, double(toestand.rotatienr)}));
 }
 
+// The title from column 27, and the legend after it when the frame shows
+// one, both before the messages at column 60.
 void titel() {
     locate(1, 27);
     tekstkleur(7);
-    print(toestand.figuurtitel);
+    const bool legende = aan(optieEenheidsvlakken) || aan(optieAssen) || toestand.figuurnr == 0;
+    print(figuurtitelin(legende ? 25 : 33));
 }
 
 void legendetekst() {

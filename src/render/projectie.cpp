@@ -45,8 +45,11 @@ void projecteer() {
         for (int m = van; m < tot; ++m) {
             for (int n = 0; n <= nm; ++n) {
                 const float x1 = w.x1(m, n), x2 = w.x2(m, n), y1 = w.y1(m, n), y2 = w.y2(m, n);
-                const float u = x1 * p.ux1 + x2 * p.ux2 + y1 * p.uy1 + y2 * p.uy2;
-                const float v = x1 * p.vx1 + x2 * p.vx2 + y1 * p.vy1 + y2 * p.vy2;
+                float u = x1 * p.ux1 + x2 * p.ux2 + y1 * p.uy1 + y2 * p.uy2;
+                float v = x1 * p.vx1 + x2 * p.vx2 + y1 * p.vy1 + y2 * p.vy2;
+                // A point left out stays out in every rotation: NaN in both,
+                // which no line is drawn to or from.
+                if (w.gaten && !(std::isfinite(u) && std::isfinite(v))) u = v = NAN;
                 p.u(m, n) = u;
                 p.v(m, n) = v;
                 // A NaN never wins these comparisons, so it does not size the window.

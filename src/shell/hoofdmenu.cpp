@@ -62,9 +62,10 @@ void hoofdmenu() {
     graphicsMode();
     setColor(15);
     locate(1, 16);
-    print(toestand.figuurtitel);
+    const std::string titel = figuurtitelin(65);
+    print(titel);
     locate(2, 16);
-    print(std::string(toestand.figuurtitel.size(), '*'));
+    print(std::string(titel.size(), '*'));
 
     setColor(7);
     for (int i = 0; i <= 6; ++i) {

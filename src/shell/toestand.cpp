@@ -11,6 +11,13 @@ Toestand toestand;
 Voorkeurinstellingen voorkeur;
 Kleurenschema kleuren;
 
+std::string figuurtitelin(int ruimte) {
+    const std::string& t = toestand.figuurtitel;
+    if (int(t.size()) <= ruimte) return t;
+    if (ruimte <= 2) return t.substr(0, size_t(ruimte < 0 ? 0 : ruimte));
+    return t.substr(0, size_t(ruimte - 2)) + "..";
+}
+
 void kleurenschema() {
     if (voorkeur.schermkleur < 3) {
         kleuren = {6, 3, 12, 11, 10, 9, 14};

@@ -5,7 +5,7 @@
 #include <string>
 
 struct Toestand {
-    float figuurnr = 0;                                 // selected figure 0..10; 0 is the null figure
+    float figuurnr = 0;                                 // selected figure 0..11; 0 is the null figure
     std::string figuurtitel = "X en Y -eenheidsassen";  // title of the selected figure
     int16_t rotatienr = 4;                              // rotation type 1..13
     float menukeuze = 0;                                // item chosen in the main menu at its last return
@@ -33,6 +33,10 @@ struct Kleurenschema {
 };
 
 extern Toestand toestand;
+
+// figuurtitel as it fits in ruimte columns: cut, and ".." at the end, when it
+// is longer (a typed function's title can be).
+std::string figuurtitelin(int ruimte);
 extern Voorkeurinstellingen voorkeur;
 extern Kleurenschema kleuren;
 

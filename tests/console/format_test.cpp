@@ -85,6 +85,19 @@ TEST(FormatUsing, SignsAndZero) {
     });
 }
 
+TEST(FormatUsing, WholeNumbersOnEitherSideOfTwoToThe24th) {
+    expectAll({
+        {"###", {360}, "360"},
+        {"###.##", {-40}, "-40.00"},
+        {"#.#", {-0.0f}, "0.0"},
+        {"########.#", {16777215}, "16777215.0"},
+        {"########.#", {16777216}, "16777216.0"},
+        {"#########", {-16777217.0}, "-16777217"},
+        // Beyond 2^24 a float prints as its shortest digits.
+        {"##########", {123456789.0f}, " 123456790"},
+    });
+}
+
 TEST(FormatUsing, OverflowShowsPercentAndNumber) {
     expectAll({
         {"#.##", {12.345f}, "%12.35"},

@@ -60,6 +60,7 @@ TEST(Figuurbeeld, EveryFigureDrawnWithItsDefaults) {
         {8, "figuur08_sinuoid.txt", "SINUOID Ry=SIN(2pi Rx)"},
         {9, "figuur09_quadsin.txt", "QUADSIN Y=sin^2 (X)"},
         {10, "figuur10_cubischeparabool.txt", "CUBISCHE PARABOOL Y=X^3"},
+        {11, "figuur11_eigenfunctie.txt", "EIGEN FUNCTIE Y=(X^2+1)/(X^2-1)"},
     };
     for (const auto& f : figuren) {
         SCOPED_TRACE(f.script);

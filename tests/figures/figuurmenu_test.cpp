@@ -14,7 +14,7 @@ struct Keuze {
     const char* titel;
 };
 
-const Keuze figuren[11] = {
+const Keuze figuren[12] = {
     {"-> X en Y -eenheidsassen", "X en Y -eenheidsassen"},
     {"-> Cirkel/Hyperbool : Y=1/X", "CIRKEL/HYPERBOOL Y=1/X"},
     {"-> Dubbelhyperbool. : Y=1/X^2", "DUBBELHYPERBOOL Y=1/X^2"},
@@ -26,6 +26,7 @@ const Keuze figuren[11] = {
     {"-> Sinuoid......... : Y=Sin(2pi X)", "SINUOID Ry=SIN(2pi Rx)"},
     {"-> Quadsin......... : Y=Sin^2 (X)", "QUADSIN Y=sin^2 (X)"},
     {"-> Cubische parab.. : Y=X^3", "CUBISCHE PARABOOL Y=X^3"},
+    {"-> Eigen functie... : Y=F(X)", "EIGEN FUNCTIE Y=F(X)"},
 };
 
 std::string leeg(size_t n) { return std::string(n, ' '); }
@@ -46,7 +47,7 @@ TEST(Kiesfiguur, MenuAsLaidOut) {
     EXPECT_EQ(kleur(1, 6), 15);
     EXPECT_EQ(kleur(2, 6), 15);
     EXPECT_EQ(rij(3), leeg(80));
-    for (int i = 0; i <= 10; ++i) {
+    for (int i = 0; i <= 11; ++i) {
         const std::string label = figuren[i].label;
         EXPECT_EQ(rij(i + 4), leeg(14) + label + leeg(66 - label.size())) << i;
         EXPECT_EQ(kleur(i + 4, 15), i == 5 ? 11 : 7) << i;
@@ -56,10 +57,10 @@ TEST(Kiesfiguur, MenuAsLaidOut) {
 }
 
 TEST(Kiesfiguur, ChoosingSetsTheFigureAndRunsItsDialog) {
-    for (int i = 0; i <= 10; ++i) {
+    for (int i = 0; i <= 11; ++i) {
         SCOPED_TRACE(figuren[i].titel);
-        std::string toetsen;  // Up from entry 0 wraps to 10
-        for (int k = 0; k < (11 - i) % 11; ++k) toetsen += "up ";
+        std::string toetsen;  // Up from entry 0 wraps to 11
+        for (int k = 0; k < (12 - i) % 12; ++k) toetsen += "up ";
         Proef p(toetsen + (i % 2 ? "right" : "enter"));
         netwerk.mmax = 5;
         netwerk.nmax = 6;

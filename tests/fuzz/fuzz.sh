@@ -10,13 +10,13 @@ set -u
 build=$1 seconds=$2 jobs=$3 merge=${4:-0}
 if [ $# -ge 4 ]; then shift 4; else shift $#; fi
 here=$(cd "$(dirname "$0")" && pwd)
-targets=${*:-"number entry tune format script program program2"}
+targets=${*:-"number entry tune format script formule program program2"}
 
 corpus_of() { case $1 in program2) echo program ;; *) echo "$1" ;; esac; }
 max_len_of() {
     case $1 in
         number) echo 128 ;; entry) echo 400 ;; tune) echo 512 ;; format) echo 256 ;;
-        script) echo 1024 ;; program*) echo 1000 ;;
+        script) echo 1024 ;; formule) echo 100 ;; program*) echo 1000 ;;
     esac
 }
 

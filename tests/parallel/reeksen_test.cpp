@@ -84,9 +84,10 @@ public:
     operator std::string() const { return k_; }
 
 private:
-    static constexpr const char* standaard[11] = {
+    static constexpr const char* standaard[12] = {
         "", "enter enter enter enter", "enter enter enter enter", "enter", "enter enter enter", "enter enter enter enter",
-        "enter enter enter", "enter", "enter enter enter", "enter enter enter", "enter enter enter enter"};
+        "enter enter enter", "enter", "enter enter enter", "enter enter enter", "enter enter enter enter",
+        "enter enter enter enter enter enter enter enter enter"};
     std::string k_;
     std::string escape_;
     int huidig_ = 0;
@@ -99,7 +100,7 @@ struct Geval {
 
 Toetsen allefiguren() {
     Toetsen t;
-    for (int nr = 1; nr <= 10; ++nr) t.figuur(nr);
+    for (int nr = 1; nr <= 11; ++nr) t.figuur(nr);
     return t;
 }
 
@@ -120,6 +121,9 @@ const Geval gevallen[] = {
     {"escape while drawing", Toetsen().tijdens("a@0.2 esc@0").figuur(9, "\"60\" enter \"60\" enter \".3\" enter")},
     {"escape within a group of rows", Toetsen().tijdens("a@0.2 esc@0").figuur(1, "enter enter enter \".3\" enter")},
     {"dense sinusoid", Toetsen().figuur(8, "\"150\" enter \"120\" enter enter")},
+    // A typed function on a dense polar grid with points left out at its poles.
+    {"dense typed function",
+     Toetsen().figuur(11, "\"1/(X^2-1)\" enter 2 enter enter enter \"120\" enter \"100\" enter enter")},
 };
 
 TEST(Reeksen, SameScreenAfterEveryFrameWithOneThreadOrSeveral) {

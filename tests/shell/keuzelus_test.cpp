@@ -32,7 +32,7 @@ struct Gebruiker {
 
 const Gebruiker gebruikers[] = {
     {"hoofdmenu", hoofdmenu, 0, 6, 4, 14, [] {}, [] { return toestand.menukeuze; }},
-    {"kiesfiguur", kiesfiguur, 0, 10, 4, 15, [] { toestand.figuurnr = 0; }, [] { return toestand.figuurnr; }},
+    {"kiesfiguur", kiesfiguur, 0, 11, 4, 15, [] { toestand.figuurnr = 0; }, [] { return toestand.figuurnr; }},
     {"kiesrotatie", kiesrotatie, 1, 13, 4, 15, [] { toestand.rotatienr = 1; },
      [] { return float(toestand.rotatienr); }},
 };

@@ -65,7 +65,9 @@ constexpr Gewogen mengsel[] = {
 const char* sleutel(Soort s, Toeval& t) {
     static const char* const cijfers[] = {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9"};
     // No '#' or '"', which the script syntax keeps for itself; 'e' has its own weight.
-    static const char* const letters[] = {"a", "b", "x", "q", "z", "E", "K", "P", "H", "M", "j", "y", ",", "*"};
+    // Among them the keys of a typed function: names, operators, parentheses.
+    static const char* const letters[] = {"a", "b", "x", "q", "z", "E", "K", "P", "H", "M", "j", "y", ",", "*",
+                                          "X", "i", "s", "n", "(", ")", "^", "/", "p", "c", "o"};
     switch (s) {
         case Soort::pijlop: return "up";
         case Soort::pijlneer: return "down";
@@ -427,7 +429,7 @@ std::string toestandsfout() {
     std::ostringstream f;
     auto heel = [](float x, float laag, float hoog) { return x == float(int(x)) && x >= laag && x <= hoog; };
     auto tweewaardig = [](float x) { return x == 7 || x == 11; };
-    if (!heel(toestand.figuurnr, 0, 10)) f << "figuurnr " << toestand.figuurnr << "; ";
+    if (!heel(toestand.figuurnr, 0, 11)) f << "figuurnr " << toestand.figuurnr << "; ";
     if (toestand.rotatienr < 1 || toestand.rotatienr > 13) f << "rotatienr " << toestand.rotatienr << "; ";
     if (!heel(voorkeur.aantalbeelden, 1, 360)) f << "aantalbeelden " << voorkeur.aantalbeelden << "; ";
     if (voorkeur.stap != 360 / voorkeur.aantalbeelden) f << "stap " << voorkeur.stap << "; ";

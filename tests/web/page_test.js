@@ -81,6 +81,9 @@ const scripts = {
         { name: 'sinusoid', keys: [...welcome.keys, 'ArrowDown', 'Enter', ...Array(8).fill('ArrowDown'), 'Enter',
                                    'Enter', 'Enter', 'Enter', 'Enter'],
           tokens: welcome.tokens + ' down enter' + ' down'.repeat(8) + ' enter enter enter enter enter', frames: true },
+        { name: 'typed-function', keys: [...welcome.keys, 'ArrowDown', 'Enter', 'ArrowUp', 'Enter',
+                                         ...'Z^3 - 2i/z'.split(''), ...Array(10).fill('Enter')],
+          tokens: welcome.tokens + ' down enter up enter "Z^3 - 2i/z"' + ' enter'.repeat(10) },
     ],
     fourview2: [
         { name: 'first-screen', keys: [], tokens: '' },
@@ -131,6 +134,8 @@ async function pictures(browser) {
                 const [shown, waits] = await page.evaluate(() => [fourviewPage.firstShown, fourviewPage.firstWait]);
                 console.log(`${program}: the first screen shown ${shown.toFixed(0)} ms after the page began, ` +
                             `its wait for a key (after its tune) at ${waits.toFixed(0)} ms`);
+                // The first tune lasts 2/3 s, sounding or not: the program waits it out.
+                if (program === 'fourview' && !(waits - shown >= 600)) fail(`${program} did not wait for its first tune`);
             }
             if (s.frames) {
                 const work = await page.evaluate(() => fourviewPage.frameWork);

@@ -7,9 +7,6 @@ var fourviewPage = (function () {
     const width = 640, height = 480;
     const canvas = document.getElementById('scherm');
     const context = canvas.getContext('2d', { alpha: false });
-    const image = context.createImageData(width, height);
-    const rgba = new Uint32Array(image.data.buffer);
-    const colours = new Uint32Array(16);
 
     // --- the screen: the largest whole enlargement in device pixels that
     // fits the room (#ruimte: what the lines under it and the key bar leave),
@@ -67,15 +64,15 @@ var fourviewPage = (function () {
     fit();
 
     let firstShown = null;  // page time (ms since the page began) of the first screen shown
-    function present(pixels, palette) {
+    // The program hands over the screen in the canvas's colours, in its own
+    // memory, with the rows top .. bottom-1 that changed since the last
+    // present; the canvas takes those straight from there.
+    let image = null;
+    function present(rgba, top, bottom) {
         if (firstShown === null) firstShown = performance.now();
-        for (let c = 0; c < 16; ++c) {
-            const p = palette + 3 * c;
-            colours[c] = 0xff000000 | (HEAPU8[p + 2] << 16) | (HEAPU8[p + 1] << 8) | HEAPU8[p];
-        }
-        const px = HEAPU8.subarray(pixels, pixels + width * height);
-        for (let i = 0; i < px.length; ++i) rgba[i] = colours[px[i] & 15];
-        context.putImageData(image, 0, 0);
+        if (!image || image.data.buffer !== HEAPU8.buffer || image.data.byteOffset !== rgba)
+            image = new ImageData(new Uint8ClampedArray(HEAPU8.buffer, rgba, width * height * 4), width, height);
+        context.putImageData(image, 0, 0, 0, top, width, bottom - top);
     }
 
     // --- keys: PC key texts, one character or 0 and a scan character ---
@@ -87,6 +84,12 @@ var fourviewPage = (function () {
     // clock moves too, so that a link gives the key at the same moment.
     let released = 0;
     let keysTaken = 0;
+    let keysHeld = 0;  // where the program keeps the number of keys released to it
+    function keysAt(pointer) {
+        keysHeld = pointer;
+        tellKeys();
+    }
+    const tellKeys = () => { if (keysHeld) HEAP32[keysHeld >> 2] = released; };
     let wake = null;  // ends a wait for a key
 
     function pushKey(k) {
@@ -101,7 +104,10 @@ var fourviewPage = (function () {
             w();
         }
     }
-    function releaseKeys() { released = typeAhead.length; }
+    function releaseKeys() {
+        released = typeAhead.length;
+        tellKeys();
+    }
 
     const scan = (c) => [0, c.charCodeAt(0)];
     // Named keys, by position (code) and, for the keypad with NumLock off,
@@ -155,6 +161,7 @@ var fourviewPage = (function () {
         const k = typeAhead.shift();
         if (!k) return 0;
         --released;
+        tellKeys();
         for (let i = 0; i < k.length; ++i) HEAPU8[out + i] = k[i];
         document.body.dataset.keys = String(++keysTaken);
         return k.length;
@@ -165,19 +172,23 @@ var fourviewPage = (function () {
     const channel = new MessageChannel();
     const afterTask = [];
     channel.port1.onmessage = () => afterTask.shift()();
-    const yieldTask = () => new Promise((r) => { afterTask.push(r); channel.port2.postMessage(0); });
+    const yieldTask = () => new Promise((r) => { stopped(false); afterTask.push(resumes(r)); channel.port2.postMessage(0); });
 
     let firstWait = null;  // page time (ms since the page began) of the first wait for a key
     async function waitKey() {
         if (typeAhead.length) return;
         if (firstWait === null) firstWait = performance.now();
         document.body.dataset.state = 'waiting';
-        await new Promise((r) => { wake = r; });
+        stopped(false);
+        await new Promise((r) => { wake = resumes(r); });
         document.body.dataset.state = 'running';
     }
-    const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
+    const sleep = (ms) => new Promise((r) => { stopped(false); setTimeout(resumes(r), ms); });
     // A frame stays up for one refresh: the program goes on after the paint.
-    const nextFrame = () => new Promise((r) => requestAnimationFrame(() => { afterTask.push(r); channel.port2.postMessage(0); }));
+    const nextFrame = () => new Promise((r) => {
+        stopped(true);
+        requestAnimationFrame(() => { afterTask.push(resumes(r)); channel.port2.postMessage(0); });
+    });
 
     // --- sound: one square wave per tune, whose phase runs on through its
     // notes and silences; each sounding part fades in and out over 2 ms.
@@ -302,13 +313,14 @@ var fourviewPage = (function () {
     }
     function waitRestart() {
         typeAhead.length = 0;
-        return new Promise((r) => { restart = r; });
+        return new Promise((r) => { stopped(false); restart = resumes(r); });
     }
     function startAgain() {
         const r = restart;
         restart = null;
         typeAhead.length = 0;
         released = 0;
+        tellKeys();
         keysTaken = 0;
         document.body.dataset.keys = '0';
         document.body.dataset.state = 'running';
@@ -319,18 +331,42 @@ var fourviewPage = (function () {
 
     // --- the benchmark's figures ---
     const frameWork = [];  // ms of the program's own work in each of the last frames
-    function frameDone(ms) {
+    function frameDone(ms, presentMs, count) {
         if (frameWork.length >= 1000) frameWork.shift();
         frameWork.push(ms);
+        presentWork = presentMs;
+        presents = count;
     }
+    // The page's whole work in each of the last frames, in ms: every stretch
+    // of the program from the end of one wait to the start of the next, with
+    // the presents and the unwinding into the wait (done by the time a
+    // microtask queued at the wait's start runs); beside it the presents'
+    // time and number, as the program counts them.
+    const framePage = [];
+    let running = performance.now(), pageWork = 0, presentWork = 0, presents = 0;
+    function stopped(frameEnds) {
+        const since = running;
+        queueMicrotask(() => {
+            pageWork += performance.now() - since;
+            if (!frameEnds) return;
+            if (framePage.length >= 1000) framePage.shift();
+            framePage.push({ work: pageWork, present: presentWork, presents });
+            pageWork = 0;
+        });
+    }
+    // The program resumes at the end of a wait.
+    const resumes = (r) => () => {
+        running = performance.now();
+        r();
+    };
 
     const link = fourviewLink();
     bar = fourviewKeyBar(pushKey, startSound, link.parameters.has('toetsen'));
     fit();
 
     return {
-        present, takeKey, releaseKeys, waitKey, sleep, nextFrame, yieldTask, play, ended, waitRestart, frameDone,
-        frameWork, get firstWait() { return firstWait; }, get firstShown() { return firstShown; },
+        present, keysAt, takeKey, releaseKeys, waitKey, sleep, nextFrame, yieldTask, play, ended, waitRestart, frameDone,
+        frameWork, framePage, get firstWait() { return firstWait; }, get firstShown() { return firstShown; },
         // For the tests: the audio context's state ('none' before the first
         // tune); the device pixels a screen pixel takes, at which ratio.
         get sound() { return audio ? audio.state : 'none'; },

@@ -2,17 +2,23 @@
 
 #include <emscripten.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <string>
+#if defined(__wasm_simd128__)
+#include <wasm_simd128.h>
+#endif
 
 // The page's side of each service (page.js holds fourviewPage).
-EM_JS(void, fv_present, (const uint8_t* pixels, const uint8_t* palette), {
-    fourviewPage.present(pixels, palette);
-});
+EM_JS(void, fv_present, (const uint32_t* rgba, int top, int bottom), { fourviewPage.present(rgba, top, bottom); });
+EM_JS(void, fv_keys_at, (volatile int* count), { fourviewPage.keysAt(count); });
 EM_JS(int, fv_take_key, (char* out, int polling), { return fourviewPage.takeKey(out, polling); });
 EM_JS(void, fv_release_keys, (), { fourviewPage.releaseKeys(); });
 EM_JS(void, fv_play, (const double* notes, int count), { fourviewPage.play(notes, count); });
-EM_JS(void, fv_frame_done, (double workMs), { fourviewPage.frameDone(workMs); });
+EM_JS(void, fv_frame_done, (double workMs, double presentMs, int presents), {
+    fourviewPage.frameDone(workMs, presentMs, presents);
+});
 EM_JS(void, fv_ended, (), { fourviewPage.ended(); });
 EM_JS(int, fv_link_length, (), { return fourviewPage.linkWords() === null ? -1 : lengthBytesUTF8(fourviewPage.linkWords()); });
 EM_JS(void, fv_link_copy, (char* out, int size), { stringToUTF8(fourviewPage.linkWords(), out, size); });
@@ -27,8 +33,6 @@ EM_ASYNC_JS(void, fv_wait_restart, (), { await fourviewPage.waitRestart(); });
 
 namespace {
 double now() { return emscripten_get_now() / 1000.0; }
-
-static_assert(sizeof(Rgb) == 3, "the page reads the palette as 16 times r, g, b");
 
 Key takeKey(bool polling) {
     char bytes[2];
@@ -68,24 +72,94 @@ double timedSeconds(double lastTaken, double before, double now) {
     }
     return latest;
 }
+
+// Whether the n bytes (a multiple of 8) at a and at b differ.
+bool differs(const uint8_t* a, const uint8_t* b, size_t n) {
+    uint64_t d = 0;
+    for (size_t i = 0; i < n; i += 8) {
+        uint64_t x, y;
+        std::memcpy(&x, a + i, 8);
+        std::memcpy(&y, b + i, 8);
+        d |= x ^ y;
+    }
+    return d != 0;
+}
+static_assert(screenWidth % 8 == 0);
+// A row of palette indices in the canvas's colours, bytes red, green, blue
+// and alpha for each pixel.
+void kleur(const uint8_t* in, uint32_t* out, const std::array<uint32_t, 16>& colours) {
+#if defined(__wasm_simd128__)
+    // Sixteen pixels at a time: the index picks each of red, green and blue
+    // from a table of sixteen bytes, and the four are interleaved.
+    uint8_t red[16], green[16], blue[16];
+    for (size_t c = 0; c < 16; ++c) {
+        red[c] = uint8_t(colours[c]);
+        green[c] = uint8_t(colours[c] >> 8);
+        blue[c] = uint8_t(colours[c] >> 16);
+    }
+    const v128_t r = wasm_v128_load(red), g = wasm_v128_load(green), b = wasm_v128_load(blue);
+    const v128_t alpha = wasm_i8x16_splat(-1), low = wasm_i8x16_splat(15);
+    for (int x = 0; x < screenWidth; x += 16) {
+        const v128_t i = wasm_v128_and(wasm_v128_load(in + x), low);
+        const v128_t ri = wasm_i8x16_swizzle(r, i), gi = wasm_i8x16_swizzle(g, i), bi = wasm_i8x16_swizzle(b, i);
+        const v128_t rg0 = wasm_i8x16_shuffle(ri, gi, 0, 16, 1, 17, 2, 18, 3, 19, 4, 20, 5, 21, 6, 22, 7, 23);
+        const v128_t rg1 = wasm_i8x16_shuffle(ri, gi, 8, 24, 9, 25, 10, 26, 11, 27, 12, 28, 13, 29, 14, 30, 15, 31);
+        const v128_t ba0 = wasm_i8x16_shuffle(bi, alpha, 0, 16, 1, 17, 2, 18, 3, 19, 4, 20, 5, 21, 6, 22, 7, 23);
+        const v128_t ba1 = wasm_i8x16_shuffle(bi, alpha, 8, 24, 9, 25, 10, 26, 11, 27, 12, 28, 13, 29, 14, 30, 15, 31);
+        wasm_v128_store(out + x, wasm_i16x8_shuffle(rg0, ba0, 0, 8, 1, 9, 2, 10, 3, 11));
+        wasm_v128_store(out + x + 4, wasm_i16x8_shuffle(rg0, ba0, 4, 12, 5, 13, 6, 14, 7, 15));
+        wasm_v128_store(out + x + 8, wasm_i16x8_shuffle(rg1, ba1, 0, 8, 1, 9, 2, 10, 3, 11));
+        wasm_v128_store(out + x + 12, wasm_i16x8_shuffle(rg1, ba1, 4, 12, 5, 13, 6, 14, 7, 15));
+    }
+#else
+    const std::array<uint32_t, 16> c = colours;
+    for (int x = 0; x < screenWidth; ++x) out[x] = c[in[x] & 15];
+#endif
+}
 }  // namespace
 
-WebBackend::WebBackend() : time_(linkScript()), beforeMove_(time_.now()) {
-    resumed_ = lastYield_ = catchUpStart_ = now();
+WebBackend::WebBackend()
+    : shown_(size_t(screenWidth) * screenHeight), rgba_(size_t(screenWidth) * screenHeight),
+      time_(linkScript()), beforeMove_(time_.now()) {
+    resumed_ = lastYield_ = lastLook_ = catchUpStart_ = now();
+    fv_keys_at(&keys_);
     if (!catchingUp()) fv_link("", 0, 0);
 }
 
 void WebBackend::show(const Screen& s) {
     const double t = now();
-    fv_present(s.pixels.data(), &s.palette[0].r);
+    const bool all = !anyShown_ || s.palette != shownPalette_;
+    if (all) {
+        shownPalette_ = s.palette;
+        for (size_t c = 0; c < colours_.size(); ++c) {
+            const Rgb& p = s.palette[c];
+            colours_[c] = 0xff000000u | uint32_t(p.b) << 16 | uint32_t(p.g) << 8 | uint32_t(p.r);
+        }
+    }
+    int top = screenHeight, bottom = 0;
+    for (int y = 0; y < screenHeight; ++y) {
+        const size_t at = size_t(y) * screenWidth;
+        const uint8_t* row = s.pixels.data() + at;
+        if (!all && !differs(row, shown_.data() + at, screenWidth)) continue;
+        std::memcpy(shown_.data() + at, row, screenWidth);
+        kleur(row, rgba_.data() + at, colours_);
+        top = std::min(top, y);
+        bottom = y + 1;
+    }
+    anyShown_ = true;
+    if (top < bottom) {
+        fv_present(rgba_.data(), top, bottom);
+        ++presents_;
+    }
     lastPresent_ = now();
+    presenting_ += lastPresent_ - t;
     resumed_ += lastPresent_ - t;  // the present is not the program's work
 }
 
 void WebBackend::beforeWait() { work_ += now() - resumed_; }
 
 void WebBackend::afterWait() {
-    resumed_ = lastYield_ = now();
+    resumed_ = lastYield_ = lastLook_ = now();
     fv_release_keys();  // what came during the wait is there for the program's next poll
 }
 
@@ -133,12 +207,20 @@ Key WebBackend::pollKey(const Screen& s) {
     // after a refresh's worth of drawing it gets one, with the screen shown.
     // A key that comes in such a turn waits for the program's next wait, where
     // the replay tool's clock moves and where it would see the key.
-    if (now() - lastYield_ >= refresh_) {
-        show(s);
-        beforeWait();
-        fv_yield();
-        resumed_ = lastYield_ = now();
+    if (++polls_ >= pollsPerLook_) {
+        polls_ = 0;
+        const double t = now();
+        if (t - lastLook_ < look_ / 2) pollsPerLook_ = std::min(2 * pollsPerLook_, mostPollsPerLook_);
+        else if (t - lastLook_ > 2 * look_) pollsPerLook_ = std::max(pollsPerLook_ / 2, 1);
+        lastLook_ = t;
+        if (t - lastYield_ >= refresh_) {
+            show(s);
+            beforeWait();
+            fv_yield();
+            resumed_ = lastYield_ = lastLook_ = now();
+        }
     }
+    if (keys_ <= 0) return Key{};
     const Key k = takeKey(true);
     if (k.empty()) return k;
     link_.timed(k, timedSeconds(time_.lastTaken(), beforeMove_, time_.now()));
@@ -179,8 +261,9 @@ void WebBackend::frameEnd(const Screen& s) {
     if (catchingUp()) return catchUpTurn();
     show(s);
     beforeWait();
-    fv_frame_done(work_ * 1000.0);
-    work_ = 0;
+    fv_frame_done(work_ * 1000.0, presenting_ * 1000.0, presents_);
+    work_ = presenting_ = 0;
+    presents_ = 0;
     fv_next_frame();
     afterWait();
 }

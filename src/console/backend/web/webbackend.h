@@ -11,6 +11,10 @@
 // the same keys at the same moments of the program, so the same pictures. A
 // page opened with such a link plays its keys at once, the waits in virtual
 // time and nothing shown, and goes on in real time after the last of them.
+#include <array>
+#include <cstdint>
+#include <vector>
+
 #include "console/backend/backend.h"
 #include "console/backend/scriptwords.h"
 
@@ -37,9 +41,32 @@ private:
     double lastYield_ = 0;
     // The program's own work since the last frame ended, in seconds: the
     // time between its waits, the presents left out. The page keeps the
-    // figure per frame for the benchmark.
+    // figure per frame for the benchmark, with the presents' time and count.
     double resumed_ = 0;
     double work_ = 0;
+    double presenting_ = 0;
+    int presents_ = 0;
+
+    // The number of keys a poll may take (those the page has released to
+    // the program), written by the page whenever it changes, so that a look
+    // for a key costs no call into the page while there is none.
+    volatile int keys_ = 0;
+    // The clock is a call into the page too: pollKey reads it every
+    // `pollsPerLook_` polls, as many as take about `look_` seconds.
+    static constexpr double look_ = 0.0005;
+    static constexpr int mostPollsPerLook_ = 64;
+    int polls_ = 0, pollsPerLook_ = 1;
+    double lastLook_ = 0;
+
+    // The screen as the canvas shows it: the palette indices and palette of
+    // the last present, and their colours as the canvas takes them (red,
+    // green, blue, alpha bytes). A present hands over only the rows that
+    // changed, and nothing when none did.
+    std::vector<uint8_t> shown_;
+    std::array<Rgb, 16> shownPalette_{};
+    std::array<uint32_t, 16> colours_{};
+    std::vector<uint32_t> rgba_;
+    bool anyShown_ = false;
 
     ScriptPlayer time_;        // the program's clock, and the keys of the link still to play
     double beforeMove_;        // the program's clock before it last moved

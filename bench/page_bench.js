@@ -1,0 +1,181 @@
+// The pages' own work per frame beside the native program's, in one run:
+//   node page_bench.js PAGES_DIR NATIVE_BENCH [ENGINE...]
+// ENGINE is chromium (the default), firefox or webkit. Each page draws the
+// sinusoid (figure 8) with its defaults and with 500 x 500 lines, series
+// after series, and hands over what each frame cost: the program's own work
+// (its timers: the time between its waits, the presents left out), the
+// presents, and the page's whole work (every task of the program, from the
+// wait that ends to the next one, the presents and the unwinding and
+// rewinding of the waits included). NATIVE_BENCH is fourview_bench, whose
+// one-thread frames of the same networks are taken in the same run, before
+// and after the pages; their mean is the native figure.
+//
+// The pages are served from a loopback server with the headers that make a
+// page cross-origin isolated: there the browsers' clocks are fine enough
+// (a few microseconds) for a frame of 70 µs; the program is the same.
+'use strict';
+const fs = require('fs');
+const http = require('http');
+const path = require('path');
+const { execFileSync } = require('child_process');
+const engines = require('./page_engines');
+
+const [pagesDir, nativeBench, ...wanted] = process.argv.slice(2);
+if (!pagesDir || !nativeBench) {
+    console.error('usage: node page_bench.js PAGES_DIR NATIVE_BENCH [chromium|firefox|webkit ...]');
+    process.exit(2);
+}
+const chosen = wanted.length ? wanted : ['chromium'];
+
+// The same keys as the page tests use: the welcome pages, then the figure
+// menu, the sinusoid and its dialog.
+const welcome = ['a', 'Escape', '7', 'Tab'];
+const sinusoid = ['ArrowDown', 'Enter', ...Array(8).fill('ArrowDown'), 'Enter'];
+const networks = [
+    { name: 'sinusoid, defaults (73 x 13 lines)', dialog: ['Enter', 'Enter', 'Enter'], native: 'Beeld_standaard/8/1/real_time', frames: 150 },
+    { name: 'sinusoid, 500 x 500 lines', dialog: ['5', '0', '0', 'Enter', '5', '0', '0', 'Enter', 'Enter'], native: 'Beeld_sinuoid500/1/real_time', frames: 20 },
+];
+
+function serve(dir) {
+    const server = http.createServer((req, res) => {
+        const name = path.basename(decodeURIComponent(req.url.split('?')[0]));
+        const file = path.join(dir, name);
+        if (!/^fourview2?\.html$/.test(name) || !fs.existsSync(file)) {
+            res.writeHead(404);
+            res.end();
+            return;
+        }
+        res.writeHead(200, {
+            'Content-Type': 'text/html; charset=utf-8',
+            'Cross-Origin-Opener-Policy': 'same-origin',
+            'Cross-Origin-Embedder-Policy': 'require-corp',
+        });
+        res.end(fs.readFileSync(file));
+    });
+    return new Promise((r) => server.listen(0, '127.0.0.1', () => r(server)));
+}
+
+const mean = (v) => v.reduce((a, b) => a + b, 0) / v.length;
+function median(values) {
+    const v = [...values].sort((a, b) => a - b);
+    return v[Math.floor(v.length / 2)];
+}
+
+// The one-thread frames of the native build, in microseconds.
+function nativeFrames() {
+    const filter = networks.map((n) => n.native.replace(/\/real_time$/, '') + '/').join('|');
+    const out = execFileSync(nativeBench, [`--benchmark_filter=^(${filter})`, '--benchmark_repetitions=5',
+                                           '--benchmark_report_aggregates_only=true', '--benchmark_format=json'],
+                             { encoding: 'utf8', maxBuffer: 1 << 24 });
+    const frames = {};
+    for (const b of JSON.parse(out).benchmarks) {
+        if (b.aggregate_name !== 'median') continue;
+        const scale = { ns: 1e-3, us: 1, ms: 1e3, s: 1e6 }[b.time_unit];
+        frames[b.run_name] = b.real_time * scale;
+    }
+    for (const n of networks) if (!(n.native in frames)) throw new Error(`${nativeBench} gave no ${n.native}`);
+    return frames;
+}
+
+async function pageFrames(engine, url, network) {
+    const page = await engine.open(url);
+    try {
+        const waitFor = async (taken) => {
+            const deadline = Date.now() + 120000;
+            for (;;) {
+                const [state, keys] = await page.evaluate('[document.body.dataset.state, document.body.dataset.keys]');
+                if (state === 'waiting' && keys === String(taken)) return;
+                if (Date.now() > deadline) throw new Error(`the page did not wait after ${taken} keys (${state}, ${keys})`);
+                await new Promise((r) => setTimeout(r, 10));
+            }
+        };
+        let taken = 0;
+        const type = async (keys) => {
+            for (const k of keys) {
+                await waitFor(taken);
+                await page.press(k);
+                ++taken;
+            }
+            await waitFor(taken);
+        };
+        await type([...welcome, ...sinusoid, ...network.dialog]);
+        if (!(await page.evaluate('self.crossOriginIsolated === true')))
+            console.log('  (the page is not cross-origin isolated here: the clock is coarser)');
+        const frames = { program: [], page: [], present: [], presents: [] };
+        while (frames.program.length < network.frames) {
+            await page.evaluate('fourviewPage.frameWork.length = 0, fourviewPage.framePage.length = 0');
+            await type(['Enter']);  // " -> AFBEELDEN": the series, up to its wait for a key
+            const f = await page.evaluate('[fourviewPage.frameWork.slice(), fourviewPage.framePage.slice()]');
+            // The first frame holds the network's computation and the menus since the last series.
+            f[0].slice(1).forEach((ms) => frames.program.push(ms * 1000));
+            for (const p of f[1].slice(1)) {
+                frames.page.push(p.work * 1000);
+                frames.present.push(p.present * 1000);
+                frames.presents.push(p.presents);
+            }
+            await type(['Enter']);  // back to the main menu
+        }
+        return frames;
+    } finally {
+        await page.close();
+    }
+}
+
+// One engine's rows: each page, each network.
+async function engineRows(name, engine, base, rows) {
+    console.log(`${name}: ${engine.version}`);
+    for (const program of ['fourview', 'fourview2']) {
+        const size = fs.statSync(path.join(pagesDir, program + '.html')).size;
+        for (const network of networks) {
+            const f = await pageFrames(engine, base + program + '.html', network);
+            const row = {
+                engine: name, program, size, network: network.name, frames: f.program.length,
+                program_us: mean(f.program), program_median_us: median(f.program),
+                page_us: mean(f.page), present_us: mean(f.present), presents: mean(f.presents),
+            };
+            rows.push(row);
+            console.log(`  ${program}.html (${size} bytes), ${network.name}, ${row.frames} frames: ` +
+                        `program ${row.program_us.toFixed(1)} µs (median ${row.program_median_us.toFixed(1)}), ` +
+                        `page ${row.page_us.toFixed(1)} µs with ${row.presents.toFixed(2)} presents of ` +
+                        `${row.present_us.toFixed(1)} µs in all`);
+        }
+    }
+}
+
+(async () => {
+    for (const e of chosen) if (!engines[e]) throw new Error(`unknown engine ${e} (chromium, firefox or webkit)`);
+    const before = nativeFrames();
+    const server = await serve(pagesDir);
+    const base = `http://127.0.0.1:${server.address().port}/`;
+    const rows = [];
+    try {
+        for (const name of chosen) {
+            const engine = await engines[name].start();
+            try {
+                await engineRows(name, engine, base, rows);
+            } catch (e) {
+                // The other engines' figures still count; this one's run says what went wrong.
+                console.error(`${name}: ${e.message}`);
+                process.exitCode = 1;
+            } finally {
+                await engine.stop().catch(() => {});
+            }
+        }
+    } finally {
+        server.close();
+    }
+    const after = nativeFrames();
+    console.log('native one thread, before and after the pages: ' + networks.map((n) =>
+        `${n.name} ${before[n.native].toFixed(1)} and ${after[n.native].toFixed(1)} µs`).join('; '));
+    for (const row of rows) {
+        const n = networks.find((m) => m.name === row.network);
+        row.native = (before[n.native] + after[n.native]) / 2;
+        console.log(`${row.engine} ${row.program}.html, ${row.network}: program ${row.program_us.toFixed(1)} µs, ` +
+                    `page ${row.page_us.toFixed(1)} µs, native ${row.native.toFixed(1)} µs: ` +
+                    `${(row.program_us / row.native).toFixed(2)} x (page ${(row.page_us / row.native).toFixed(2)} x)`);
+    }
+    if (process.env.FOURVIEW_BENCH_JSON) fs.writeFileSync(process.env.FOURVIEW_BENCH_JSON, JSON.stringify(rows, null, 1));
+})().catch((e) => {
+    console.error('page_bench: ' + (e && e.stack || e));
+    process.exitCode = 1;
+});
