@@ -239,6 +239,8 @@ async function links(browser) {
         { name: 'preference', program: 'fourview', words: welcomeWords + ' up up up enter down right', keys: 10 },
         { name: 'escape', program: 'fourview2', words: welcomeWords + ' enter esc@0.3', keys: 6 },
         { name: 'timing', program: 'fourview2', words: 'gap 1 ' + welcomeWords + ' wait 2 enter "e"@0.55 enter', keys: 7 },
+        // A typed function: its text travels in the link as typed.
+        { name: 'typed', program: 'fourview', words: welcomeWords + ' down enter up enter "sin(X)/X" enter' + ' enter'.repeat(9), keys: 26 },
     ];
     for (const c of cases) {
         const [ms, page] = await playsLink(browser, c.program, c.words, 'link-' + c.name, c.keys);
