@@ -1,7 +1,9 @@
 # make run   - installs what is missing, builds and starts fourview
 # make run2  - the same for fourview2, the silent, clock-paced variant build
 # make test  - the same set-up and the tests' and pages' packages, builds
-#              everything and runs every test
+#              everything and runs every test but the WebKit page tests
+# make test-webkit - the same, then only the page tests in WebKit (MiniBrowser
+#              under Xvfb), which are not yet reliable under a loaded ctest -j
 # make install PREFIX=/usr/local - builds, then installs the programs, their
 #              desktop entries, icons and man pages under PREFIX (DESTDIR too)
 # make package - builds, then packs build/fourview_VERSION_ARCH.deb for Debian and Ubuntu
@@ -35,7 +37,7 @@ WEB_TESTS = -DFOURVIEW_WEB_TESTS=ON -DFOURVIEW_WEB_DIR=$(CURDIR)/$(WEB_BUILD)/we
 # Emscripten's JavaScript passes need Debian's node modules (acorn).
 EMSCRIPTEN_ENV = NODE_PATH=/usr/share/nodejs$${NODE_PATH:+:$$NODE_PATH}
 
-.PHONY: all deps deps-build deps-test deps-web configure build run run2 test asan tsan storm fuzz install package bench bench-web web clean pictures
+.PHONY: all deps deps-build deps-test deps-web configure build run run2 test test-build test-webkit asan tsan storm fuzz install package bench bench-web web clean pictures
 
 all: build
 
@@ -69,11 +71,19 @@ run2: build
 # The pages first: the browser tests need them and fail without them. A
 # build configured before the test packages were there is configured again,
 # so that it finds them.
-test: web deps-test $(BUILD)/CMakeCache.txt
+test-build: web deps-test $(BUILD)/CMakeCache.txt
 	@grep -q '^FOURVIEW_WEB_TESTS:BOOL=ON' $(BUILD)/CMakeCache.txt && grep -q '^FOURVIEW_TESTS_BUILT:INTERNAL=ON' $(BUILD)/CMakeCache.txt \
 	    || cmake -S . -B $(BUILD) $(WEB_TESTS) $(CMAKE_FLAGS)
 	cmake --build $(BUILD) -j $(JOBS)
-	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+
+# WebKit's page tests (label webkit) run on their own: now and then, beside
+# many other tests, MiniBrowser loses its page ("page crash or hang") or
+# shows a screen it has not painted yet.
+test: test-build
+	cd $(BUILD) && ctest --output-on-failure -j $(JOBS) -LE '^webkit$$'
+
+test-webkit: test-build
+	cd $(BUILD) && ctest --output-on-failure -j $(JOBS) -L '^webkit$$'
 
 $(WEB_BUILD)/CMakeCache.txt: | deps-web
 	$(EMSCRIPTEN_ENV) emcmake cmake -S . -B $(WEB_BUILD)

@@ -8,24 +8,11 @@ if(NOT EXISTS ${FOURVIEW_FONT})
 endif()
 find_program(GZIP_PROGRAM gzip REQUIRED)
 
-set(FONTGEN_SOURCES ${CMAKE_SOURCE_DIR}/tools/fontgen.cpp ${CMAKE_SOURCE_DIR}/src/console/cp437.cpp)
-if(EMSCRIPTEN)
-  # The tool runs at build time, so it is built for this machine, not for
-  # the browser: with the host's compiler, by the one command that owns it.
-  find_program(FOURVIEW_HOST_CXX NAMES c++ g++ clang++ REQUIRED)
-  set(FONTGEN ${CMAKE_BINARY_DIR}/host/fontgen)
-  add_custom_command(
-    OUTPUT ${FONTGEN}
-    COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/host
-    COMMAND ${FOURVIEW_HOST_CXX} -std=c++20 -O1 -I${CMAKE_SOURCE_DIR}/src ${FONTGEN_SOURCES} -o ${FONTGEN}
-    DEPENDS ${FONTGEN_SOURCES} ${CMAKE_SOURCE_DIR}/src/console/cp437.h
-    COMMENT "Building the font tool for this machine"
-    VERBATIM)
-else()
-  add_executable(fontgen ${FONTGEN_SOURCES})
-  target_include_directories(fontgen PRIVATE ${CMAKE_SOURCE_DIR}/src)
-  set(FONTGEN fontgen)
-endif()
+# The tool runs at build time, so it is built for this machine, not for the browser.
+include(${CMAKE_CURRENT_LIST_DIR}/buildtool.cmake)
+fourview_build_tool(FONTGEN fontgen "Building the font tool for this machine"
+  SOURCES ${CMAKE_SOURCE_DIR}/tools/fontgen.cpp ${CMAKE_SOURCE_DIR}/src/console/cp437.cpp
+  HEADERS ${CMAKE_SOURCE_DIR}/src/console/cp437.h)
 
 set(FONT_SOURCE ${CMAKE_BINARY_DIR}/generated/font_data.cpp)
 add_custom_command(

@@ -46,7 +46,8 @@ set(WEB_LINK_OPTIONS
   -sASYNCIFY_REMOVE=@${CMAKE_SOURCE_DIR}/cmake/asyncify-remove.txt
   -sSINGLE_FILE -sENVIRONMENT=web -sFILESYSTEM=0
   -sALLOW_MEMORY_GROWTH=1
-  "SHELL:--pre-js ${WEB_DIR}/link.js" "SHELL:--pre-js ${WEB_DIR}/keybar.js" "SHELL:--pre-js ${WEB_DIR}/page.js")
+  "SHELL:--pre-js ${TALEN_SCRIPT}" "SHELL:--pre-js ${WEB_DIR}/link.js" "SHELL:--pre-js ${WEB_DIR}/taal.js"
+  "SHELL:--pre-js ${WEB_DIR}/keybar.js" "SHELL:--pre-js ${WEB_DIR}/page.js")
 # The present's colour conversion uses 128-bit SIMD; elsewhere it did not pay
 # (the drawing and the text came out slower with it).
 set_source_files_properties(${WEB_DIR}/webbackend.cpp PROPERTIES COMPILE_OPTIONS "-fexceptions;-msimd128")
@@ -55,12 +56,14 @@ foreach(build "fourview;0" "fourview2;1")
   list(GET build 0 name)
   list(GET build 1 variant)
   add_executable(${name}-page ${CMAKE_SOURCE_DIR}/src/app/page.cpp
-    ${WEB_PROGRAM_SOURCES} ${WEB_BACKEND_SOURCES} $<TARGET_OBJECTS:fourview_font>)
+    ${WEB_PROGRAM_SOURCES} ${WEB_BACKEND_SOURCES} $<TARGET_OBJECTS:fourview_font>
+    $<TARGET_OBJECTS:fourview_talen>)
   target_include_directories(${name}-page PRIVATE ${CMAKE_SOURCE_DIR}/src)
   target_compile_definitions(${name}-page PRIVATE FOURVIEW_VARIANT=${variant})
   target_compile_options(${name}-page PRIVATE ${WEB_COMPILE_OPTIONS})
   target_link_options(${name}-page PRIVATE ${WEB_LINK_OPTIONS})
-  set_target_properties(${name}-page PROPERTIES LINK_DEPENDS "${WEB_DIR}/page.js;${WEB_DIR}/link.js;${WEB_DIR}/keybar.js;${CMAKE_SOURCE_DIR}/cmake/asyncify-remove.txt")
+  set_target_properties(${name}-page PROPERTIES LINK_DEPENDS
+    "${WEB_DIR}/page.js;${WEB_DIR}/link.js;${WEB_DIR}/taal.js;${WEB_DIR}/keybar.js;${TALEN_SCRIPT};${CMAKE_SOURCE_DIR}/cmake/asyncify-remove.txt")
 
   set(page ${CMAKE_BINARY_DIR}/web/${name}.html)
   add_custom_command(

@@ -26,6 +26,7 @@ clang
 debootstrap
 desktop-file-utils
 firefox-esr
+gettext
 groff-base
 imagemagick
 libbenchmark-dev

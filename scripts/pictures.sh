@@ -1,6 +1,6 @@
 #!/bin/sh
-# Makes the README's pictures from their scripts: the film and the main menu
-# from docs/pictures/*.script, the gallery of the ten figures with their
+# Makes the README's pictures from their scripts: the film, the main menu and
+# the English dialog from docs/pictures/*.script, the gallery of the ten figures with their
 # defaults from the figure scripts of the tests.
 #   scripts/pictures.sh FOURVIEW-REPLAY OUTDIR
 set -eu
@@ -12,7 +12,9 @@ trap 'rm -rf "$work"' EXIT
 
 make_one() {  # SCRIPT NAME
     rm -rf "$work/out"
-    "$replay" "$1" "$work/out" >/dev/null
+    # A script in another language than Dutch says so in a line "# taal: en".
+    taal=$(sed -n 's/^# taal: *\([a-z]*\).*/\1/p' "$1" | head -n 1)
+    "$replay" ${taal:+--taal "$taal"} "$1" "$work/out" >/dev/null
     if [ -f "$work/out/$2.gif" ]; then
         cp "$work/out/$2.gif" "$out/$2.gif"
     else

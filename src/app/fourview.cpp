@@ -1,10 +1,13 @@
 // fourview: the program in a window, with keyboard and speaker.
-//   fourview [--help | --version]
+//   fourview [--taal nl|en] [--help | --version]
 #include <cstdio>
 #include <cstring>
 #include <exception>
+#include <string>
+#include <vector>
 
 #include "console/backend/sdl/sdlbackend.h"
+#include "console/taal.h"
 #include "shell/hoofdlus.h"
 #include "shell/variant.h"
 
@@ -15,37 +18,66 @@
 namespace {
 const char* programName() { return variant ? "fourview2" : "fourview"; }
 
+// "nl|en": the languages there are, for the usage line.
+std::string taalkeuze() {
+    std::string t;
+    for (const std::string& code : talen()) t += (t.empty() ? "" : "|") + code;
+    return t;
+}
+
 void help() {
-    std::printf(
-        "usage: %s [--help | --version]\n"
-        "\n"
-        "Draws complex functions Y = F(X) as networks on a surface in four dimensions,\n"
-        "turning in one of thirteen rotations. Everything is chosen with the keyboard:\n"
-        "  Up, Down             move through a menu\n"
-        "  Enter, Left, Right   choose; Left and Right change a preference\n"
-        "  Escape               cut a rotation series short\n"
-        "  + and -              length of an oblique axis in the axes editor\n"
-        "  Alt+Enter, F11       full screen on and off\n"
-        "  F12                  save the screen as a PNG in the pictures folder\n"
-        "  Shift+F12            start or stop recording the window as a GIF there\n"
-        "Closing the window or Ctrl+C ends the program.\n",
-        programName());
+    std::printf(vertaal("gebruik: %s [--taal %s] [--help | --version]\n"
+                        "\n"
+                        "Tekent complexe functies Y = F(X) als netwerken op een oppervlak in vier\n"
+                        "dimensies, draaiend in een van dertien rotaties. Alles met het toetsenbord:\n"
+                        "  Omhoog, Omlaag       door een menu gaan\n"
+                        "  Enter, Links, Rechts kiezen; Links en Rechts wijzigen een voorkeur\n"
+                        "  Escape               een rotatiereeks afbreken\n"
+                        "  + en -               lengte van een schuine as in de assen-editor\n"
+                        "  Alt+Enter, F11       volledig scherm aan en uit\n"
+                        "  F12                  het scherm als PNG bewaren in de map met afbeeldingen\n"
+                        "  Shift+F12            het venster daar als GIF opnemen, of de opname stoppen\n"
+                        "Het venster sluiten of Ctrl+C stopt het programma.\n"
+                        "--taal (of --lang) kiest de taal van de teksten; zonder volgt het programma\n"
+                        "de locale (LANGUAGE, LC_ALL, LC_MESSAGES, LANG).\n")
+                    .c_str(),
+                programName(), taalkeuze().c_str());
+}
+
+int usage() {
+    std::fprintf(stderr, vertaal("gebruik: %s [--taal %s] [--help | --version]   (geen andere argumenten)\n").c_str(),
+                 programName(), taalkeuze().c_str());
+    return 2;
 }
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc == 2 && std::strcmp(argv[1], "--help") == 0) {
+    // The language: the locale's, unless --taal (or --lang) says otherwise.
+    zettaal(taalvanomgeving());
+    std::vector<std::string> rest;
+    for (int a = 1; a < argc; ++a) {
+        const std::string arg = argv[a];
+        std::string code;
+        if (arg == "--taal" || arg == "--lang") {
+            if (a + 1 >= argc) return usage();
+            code = argv[++a];
+        } else if (arg.rfind("--taal=", 0) == 0 || arg.rfind("--lang=", 0) == 0) {
+            code = arg.substr(7);
+        } else {
+            rest.push_back(arg);
+            continue;
+        }
+        if (!zettaal(code)) return usage();
+    }
+    if (rest.size() == 1 && rest[0] == "--help") {
         help();
         return 0;
     }
-    if (argc == 2 && std::strcmp(argv[1], "--version") == 0) {
+    if (rest.size() == 1 && rest[0] == "--version") {
         std::printf("%s %s\n", programName(), FOURVIEW_VERSION);
         return 0;
     }
-    if (argc > 1) {
-        std::fprintf(stderr, "usage: %s [--help | --version]   (it takes no other arguments)\n", programName());
-        return 2;
-    }
+    if (!rest.empty()) return usage();
 
     try {
         SdlBackend window(programName());

@@ -6,12 +6,14 @@
 
 #include "console/backend/web/webbackend.h"
 #include "console/screen.h"
+#include "console/taal.h"
 #include "shell/hoofdlus.h"
 #include "shell/variant.h"
 
 int main() {
     WebBackend page;
     setBackend(&page);
+    zettaal(page.language());
     for (;;) {
         try {
             try {

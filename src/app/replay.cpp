@@ -1,5 +1,5 @@
 // fourview-replay: the program headless, keys from a script, pictures to files.
-//   fourview-replay [--clock SECONDS] SCRIPT OUTDIR
+//   fourview-replay [--clock SECONDS] [--taal nl|en] SCRIPT OUTDIR
 //   fourview-replay --help | --version
 #include <cstdio>
 #include <cstdlib>
@@ -11,6 +11,7 @@
 #include <string>
 
 #include "console/backend/script/script.h"
+#include "console/taal.h"
 #include "shell/hoofdlus.h"
 #include "shell/variant.h"
 
@@ -22,18 +23,19 @@ const char* programName() { return variant ? "fourview2-replay" : "fourview-repl
 #endif
 
 int usage() {
-    std::fprintf(stderr, "usage: %s [--clock SECONDS] SCRIPT OUTDIR   (or --help, --version)\n", programName());
+    std::fprintf(stderr, "usage: %s [--clock SECONDS] [--taal nl|en] SCRIPT OUTDIR   (or --help, --version)\n", programName());
     return 2;
 }
 
 void help() {
     std::printf(
-        "usage: %s [--clock SECONDS] SCRIPT OUTDIR\n"
+        "usage: %s [--clock SECONDS] [--taal nl|en] SCRIPT OUTDIR\n"
         "       %s --help | --version\n"
         "\n"
         "Runs the program headless: reads keys from SCRIPT (a file, or - for standard\n"
         "input) and writes pictures of the screen into OUTDIR, which is made if missing.\n"
         "--clock starts the virtual clock at SECONDS since midnight (36000, 10:00).\n"
+        "--taal (or --lang) shows the texts in English (en) in place of Dutch (nl).\n"
         "Script words are separated by white space; # starts a comment:\n"
         "  enter esc bksp tab space     those keys\n"
         "  up down left right home end pgup pgdn ins del f1..f10\n"
@@ -65,15 +67,30 @@ int main(int argc, char** argv) {
     }
     double clockStart = 36000.0;
     int a = 1;
-    if (a < argc && std::string(argv[a]) == "--clock") {
-        if (a + 1 >= argc) return usage();
-        char* end = nullptr;
-        clockStart = std::strtod(argv[a + 1], &end);
-        if (!end || *end || !(clockStart >= 0) || !(clockStart < 86400.0)) {
-            std::fprintf(stderr, "%s: --clock needs seconds since midnight, 0 up to 86400\n", programName());
-            return 2;
+    // Dutch whatever the locale, so that a script gives the same pictures on
+    // every machine; --taal (or --lang) chooses another language.
+    zettaal(nederlands);
+    while (a < argc) {
+        const std::string arg = argv[a];
+        if (arg == "--clock") {
+            if (a + 1 >= argc) return usage();
+            char* end = nullptr;
+            clockStart = std::strtod(argv[a + 1], &end);
+            if (!end || *end || !(clockStart >= 0) || !(clockStart < 86400.0)) {
+                std::fprintf(stderr, "%s: --clock needs seconds since midnight, 0 up to 86400\n", programName());
+                return 2;
+            }
+            a += 2;
+        } else if (arg == "--taal" || arg == "--lang") {
+            if (a + 1 >= argc) return usage();
+            if (!zettaal(argv[a + 1])) {
+                std::fprintf(stderr, "%s: %s %s: there is no such language\n", programName(), argv[a], argv[a + 1]);
+                return 2;
+            }
+            a += 2;
+        } else {
+            break;
         }
-        a += 2;
     }
     if (argc - a != 2) return usage();
     const std::string scriptPath = argv[a], outdir = argv[a + 1];

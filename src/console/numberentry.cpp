@@ -5,6 +5,7 @@
 
 #include "console/console.h"
 #include "console/number.h"
+#include "console/taal.h"
 
 namespace {
 // The entry cursor: an underline in the pixels of the cell, not in the text.
@@ -74,7 +75,7 @@ float readNumber(std::string_view prompt, float lowest, float highest) {
         if (line.find_first_not_of(' ') == std::string::npos) return 0;
         const std::optional<float> value = parseNumber(line);
         if (value && *value >= lowest && *value <= highest) return *value;
-        printLine("Redo from start");
+        printLine(vertaal("Redo from start"));
     }
 }
 

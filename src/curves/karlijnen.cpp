@@ -4,6 +4,7 @@
 
 #include "console/console.h"
 #include "console/getal.h"
+#include "console/taal.h"
 #include "curves/netlijnen.h"
 #include "figures/netwerk.h"
 #include "shell/toestand.h"
@@ -94,8 +95,8 @@ void karlijnen() {
     locate(2, 27);
     for (int i = 0; i < rij->aantallabels; ++i) {
         legendekleur(*rij, i);
-        if (i + 1 < rij->aantallabels) print(rij->labels[size_t(i)].tekst);
-        else printLine(rij->labels[size_t(i)].tekst);
+        if (i + 1 < rij->aantallabels) print(vertaal(rij->labels[size_t(i)].tekst));
+        else printLine(vertaal(rij->labels[size_t(i)].tekst));
     }
     if (rij->aantallabels > 1) setColor(7);
 

@@ -5,6 +5,7 @@
 
 #include "console/console.h"
 #include "console/getal.h"
+#include "console/taal.h"
 #include "curves/netlijnen.h"
 #include "figures/netwerk.h"
 #include "render/beeld.h"
@@ -64,7 +65,7 @@ Toets toetscontrole(std::string& scantoets) {
         reeks.onderbreken = 1;
         locate(1, 60);
         tekstkleur(3);
-        printLine(">>> Even geduld...  ");
+        printLine(vertaal(">>> Even geduld...  "));
         signaaltoon();
         return Toets::andere;
     }
@@ -74,10 +75,10 @@ Toets toetscontrole(std::string& scantoets) {
 void familiekop(const char* label, float kleur) {
     locate(2, 27);
     tekstkleur(rondaf(kleur));
-    print(label);
+    print(vertaal(label));
     locate(1, 60);
     tekstkleur(3);
-    printLine("-> Druk een toets...");
+    printLine(vertaal("-> Druk een toets..."));
 }
 
 constexpr int scanrijplus = 12;  // pass p stands at row p + 12
@@ -89,10 +90,10 @@ void scanmodusregel(int p) {
     const float c = voorkeur.scanmodikleur[p];
     locate(p + scanrijplus, 29);
     setColor(rondaf(c));
-    printLine("wissen");
+    printLine(vertaal("wissen"));
     locate(p + scanrijplus, 39);
     setColor(rondaf(18 - c));
-    printLine("herstellen");
+    printLine(vertaal("herstellen"));
 }
 
 // The scan-modes table in its colours, or all in colour 0, which blanks it.
@@ -100,7 +101,7 @@ void scantabel(bool tonen) {
     auto kleur = [tonen](float c) { setColor(tonen ? rondaf(c) : 0); };
     kleur(15);
     locate(11, 1);
-    printLine(scankop);
+    printLine(vertaal(scankop));
     kleur(7);
     for (int p = 1; p <= 9; ++p) {
         locate(p + scanrijplus, 19);
@@ -109,12 +110,12 @@ void scantabel(bool tonen) {
     for (int p = 1; p <= 9; ++p) {
         locate(p + scanrijplus, 29);
         kleur(voorkeur.scanmodikleur[p]);
-        printLine("wissen");
+        printLine(vertaal("wissen"));
     }
     for (int p = 1; p <= 9; ++p) {
         locate(p + scanrijplus, 39);
         kleur(18 - voorkeur.scanmodikleur[p]);
-        printLine("herstellen");
+        printLine(vertaal("herstellen"));
     }
 }
 }  // namespace
@@ -171,9 +172,9 @@ void scanlijnen() {
     // The lower-case n is the program's own and covers the label all the same.
     setColor(variant ? rondaf(achtergrond()) : 0);
     locate(2, 27);
-    print("Parameterkrommen n");
+    print(vertaal("Parameterkrommen n"));
     locate(1, 60);
-    printLine("-> Druk een toets...");
+    printLine(vertaal("-> Druk een toets..."));
 }
 
 void scanmodi() {

@@ -3,12 +3,13 @@
 #include <string>
 
 #include "console/console.h"
+#include "console/taal.h"
 #include "shell/toestand.h"
 
 void dialoogkop() {
     locate(28, 1);
     setColor(3);
-    print("     >>> Wijzigen=andere waarde typen; bevestigen met ENTER <<<");
+    print(vertaal("     >>> Wijzigen=andere waarde typen; bevestigen met ENTER <<<"));
     locate(1, 15);
     setColor(15);
     const std::string titel = figuurtitelin(66);
@@ -20,7 +21,7 @@ void dialoogkop() {
 
 void formuleregels(std::initializer_list<std::string_view> regels) {
     setColor(3);
-    for (std::string_view r : regels) printLine(r);
+    for (std::string_view r : regels) printLine(vertaal(r));
     printLine();
 }
 
@@ -28,9 +29,9 @@ static float vraag(std::initializer_list<std::string_view> beschrijving, std::st
                    float standaard, bool leegregel, float laagste, float hoogste) {
     setColor(7);
     if (leegregel) printLine();
-    for (std::string_view r : beschrijving) printLine(r);
+    for (std::string_view r : beschrijving) printLine(vertaal(r));
     setColor(11);
-    float waarde = readNumber(prompt, laagste, hoogste);
+    float waarde = readNumber(vertaal(prompt), laagste, hoogste);
     setColor(7);
     return waarde == 0 ? standaard : waarde;
 }

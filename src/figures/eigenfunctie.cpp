@@ -12,6 +12,7 @@
 #include "console/getal.h"
 #include "console/number.h"
 #include "console/parallel.h"
+#include "console/taal.h"
 #include "figures/dialoog.h"
 #include "figures/figuren.h"
 #include "figures/netwerk.h"
@@ -23,16 +24,16 @@ std::string foutmelding(const Leesfout& f) {
     const std::string naam = f.naam.size() > 24 ? f.naam.substr(0, 22) + ".." : f.naam;
     switch (f.soort) {
         case Leesfout::geen: return {};
-        case Leesfout::telang: return "langer dan 80 tekens";
-        case Leesfout::onbekendenaam: return fillIn("onbekende naam '%s' op positie %s", {naam, positie});
-        case Leesfout::onbekendteken: return fillIn("onbekend teken '%s' op positie %s", {naam, positie});
-        case Leesfout::getalverwacht: return fillIn("getal verwacht op positie %s", {positie});
-        case Leesfout::operatorverwacht: return fillIn("+ - * / of ^ verwacht op positie %s", {positie});
-        case Leesfout::haakjeontbreekt: return "')' ontbreekt";
-        case Leesfout::haakjeverwacht: return fillIn("'(' verwacht na '%s' op positie %s", {naam, positie});
-        case Leesfout::haakjeteveel: return fillIn("')' zonder '(' op positie %s", {positie});
-        case Leesfout::tediep: return fillIn("meer dan 20 haakjes open op positie %s", {positie});
-        case Leesfout::getaltegroot: return fillIn("getal te groot op positie %s", {positie});
+        case Leesfout::telang: return vertaal("langer dan 80 tekens");
+        case Leesfout::onbekendenaam: return fillIn(vertaal("onbekende naam '%s' op positie %s"), {naam, positie});
+        case Leesfout::onbekendteken: return fillIn(vertaal("onbekend teken '%s' op positie %s"), {naam, positie});
+        case Leesfout::getalverwacht: return fillIn(vertaal("getal verwacht op positie %s"), {positie});
+        case Leesfout::operatorverwacht: return fillIn(vertaal("+ - * / of ^ verwacht op positie %s"), {positie});
+        case Leesfout::haakjeontbreekt: return vertaal("')' ontbreekt");
+        case Leesfout::haakjeverwacht: return fillIn(vertaal("'(' verwacht na '%s' op positie %s"), {naam, positie});
+        case Leesfout::haakjeteveel: return fillIn(vertaal("')' zonder '(' op positie %s"), {positie});
+        case Leesfout::tediep: return fillIn(vertaal("meer dan 20 haakjes open op positie %s"), {positie});
+        case Leesfout::getaltegroot: return fillIn(vertaal("getal te groot op positie %s"), {positie});
     }
     return {};
 }
@@ -103,9 +104,9 @@ void wisrij(int rij) {
 // the entry, and nothing is left of the bad ones.
 std::string vraagfunctie(Formule& formule) {
     setColor(7);
-    printLine("F(X) = de functie van X, hoogstens 80 tekens :");
+    printLine(vertaal("F(X) = de functie van X, hoogstens 80 tekens :"));
     setColor(11);
-    printLine("  -> Y=F(X)? (default=(X^2+1)/(X^2-1)) :");
+    printLine(vertaal("  -> Y=F(X)? (default=(X^2+1)/(X^2-1)) :"));
     const int rij = cursorRow();
     bool fout = false;
     for (;;) {

@@ -1,5 +1,6 @@
 #include "console/console.h"
 #include "console/getal.h"
+#include "console/taal.h"
 #include "figures/figuren.h"
 #include "shell/hoofdlus.h"
 #include "shell/keuzelus.h"
@@ -33,20 +34,22 @@ const Figuur figuurmenu[12] = {
 void kiesfiguur() {
     graphicsMode();
     setColor(15);
-    printLine("     Keuze van figuur Y=F(X), met X=x1+i*x2;Y=y1+i*y2:");
-    printLine("     ************************************************");
+    const char* const kop = "     Keuze van figuur Y=F(X), met X=x1+i*x2;Y=y1+i*y2:";
+    const std::string titel = vertaal(kop);
+    printLine(titel);
+    printLine(onderstreping("     ************************************************", kop, titel));
     printLine();
 
     Keuzelijst lijst;
     setColor(7);
     for (int i = 0; i <= 11; ++i) {
         locate(i + 4, 15);
-        print(figuurmenu[i].label);
-        lijst.teksten.push_back(figuurmenu[i].label);
+        lijst.teksten.push_back(vertaal(figuurmenu[i].label));
+        print(lijst.teksten.back());
     }
     locate(28, 1);
     setColor(3);
-    print("     >>> Kies en selecteer figuur met pijltoetsen <<<");
+    print(vertaal("     >>> Kies en selecteer figuur met pijltoetsen <<<"));
     melodie("p21l21o3dp21fp21g");
 
     lijst.eerste = 0;

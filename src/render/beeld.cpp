@@ -7,6 +7,7 @@
 #include "console/console.h"
 #include "console/getal.h"
 #include "console/parallel.h"
+#include "console/taal.h"
 #include "curves/karlijnen.h"
 #include "curves/scanlijnen.h"
 #include "render/pauzes.h"
@@ -63,7 +64,7 @@ void legendetekst() {
 void melding(const char* tekst) {
     locate(1, 60);
     setColor(3);
-    printLine(tekst);
+    printLine(vertaal(tekst));
 }
 
 // The parallelogram origin -> a -> a + b -> b -> origin.

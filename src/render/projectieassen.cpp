@@ -5,6 +5,7 @@
 #include <string>
 
 #include "console/console.h"
+#include "console/taal.h"
 #include "render/projectie.h"
 #include "shell/hoofdlus.h"
 #include "shell/keuzelus.h"
@@ -117,22 +118,25 @@ void kiesprojectieassen() {
 
     locate(1, 1);
     setColor(15);
-    print("     Keuze projectieassen ");
+    // The title in three colours; its stars cover it whole.
+    const std::string kop = vertaal("     Keuze projectieassen "), en = vertaal("en ");
+    print(kop);
     setColor(11);
     print("x2 ");
     setColor(15);
-    print("en ");
+    print(en);
     setColor(13);
     printLine("y2 ");
     setColor(15);
-    printLine("     *****************************");
+    printLine(onderstreping("     *****************************", "     Keuze projectieassen x2 en y2 ",
+                            kop + "x2 " + en + "y2 "));
     setColor(3);
     locate(26, 1);
-    print("     >>> Wijzig lengte met '+' en '-' <<<");
+    print(vertaal("     >>> Wijzig lengte met '+' en '-' <<<"));
     locate(27, 1);
-    print("     >>>    hoek met cursortoetsen    <<<");
+    print(vertaal("     >>>    hoek met cursortoetsen    <<<"));
     locate(28, 1);
-    print("     >>>      bevestig met ENTER      <<<");
+    print(vertaal("     >>>      bevestig met ENTER      <<<"));
     toonwaarden(7, "y2", p.leny2, p.argy2, 7);
     melodie("p21l21o3gp21fp21e");
 

@@ -1,6 +1,7 @@
 #include "shell/hoofdlus.h"
 
 #include "console/console.h"
+#include "console/taal.h"
 #include "figures/figuren.h"
 #include "figures/netwerk.h"
 #include "render/beeld.h"
@@ -45,7 +46,7 @@ void hoofdlus() {
         signaaltoon();
         locate(1, 60);
         setColor(3);
-        printLine("-> Druk een toets...");
+        printLine(vertaal("-> Druk een toets..."));
         readKey();
     }
 }

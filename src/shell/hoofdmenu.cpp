@@ -2,6 +2,7 @@
 
 #include "console/console.h"
 #include "console/getal.h"
+#include "console/taal.h"
 #include "figures/figuren.h"
 #include "render/projectieassen.h"
 #include "shell/hoofdlus.h"
@@ -35,13 +36,13 @@ bool eindbevestiging() {
     // columns 1 to 41; the hint below covers the rest of the menu prompt.
     locate(28, 1);
     setColor(0);
-    print("     >>> Kies optie met cursortoetsen <<<");
+    print(vertaal("     >>> Kies optie met cursortoetsen <<<"));
     setColor(3);
     locate(28, 5);
-    print(" >>> ENTER = Niet stoppen <<<" + std::string(23, ' '));
+    print(vertaal(" >>> ENTER = Niet stoppen <<<", 52));
     setColor(15);
     locate(25, 5);
-    print(zekervraag);
+    print(vertaal(zekervraag));
 
     if (readKey() == keyEnter) {
         melodie("p18l18o4c<gfdc");
@@ -49,10 +50,10 @@ bool eindbevestiging() {
     }
     setColor(0);
     locate(25, 5);
-    print(zekervraag);
+    print(vertaal(zekervraag));
     locate(28, 1);
     setColor(3);
-    print(menuhint);
+    print(vertaal(menuhint));
     melodie(menumelodie);
     return false;
 }
@@ -70,17 +71,17 @@ void hoofdmenu() {
     setColor(7);
     for (int i = 0; i <= 6; ++i) {
         locate(i + 4, 14);
-        print(hoofdmenutekst[i]);
+        print(vertaal(hoofdmenutekst[i]));
     }
     locate(28, 1);
     setColor(3);
-    print(menuhint);
+    print(vertaal(menuhint));
     melodie(menumelodie);
 
     Keuzelijst lijst;
     lijst.eerste = 0;
     lijst.laatste = 6;
-    lijst.teksten.assign(std::begin(hoofdmenutekst), std::end(hoofdmenutekst));
+    for (const char* t : hoofdmenutekst) lijst.teksten.push_back(vertaal(t));
     lijst.rijplus = 4;
     lijst.kolom = 14;
     lijst.herhaalfilter = true;
@@ -98,10 +99,10 @@ void hoofdmenu() {
         // 52 characters in all, so that the old prompt is gone.
         setColor(3);
         locate(28, 5);
-        print(" >>> Even geduld..." + std::string(33, ' '));
+        print(vertaal(" >>> Even geduld...", 52));
         setColor(15);
         locate(25, 5);
-        print(" >>> Berekening van figuur <<<" + std::string(11, ' '));
+        print(vertaal(" >>> Berekening van figuur <<<", 41));
         kleurenschema();
         return;
     case 1: kiesfiguur(); return;

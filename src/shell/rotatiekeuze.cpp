@@ -1,4 +1,5 @@
 #include "console/console.h"
+#include "console/taal.h"
 #include "shell/hoofdlus.h"
 #include "shell/keuzelus.h"
 #include "shell/paginas.h"
@@ -25,26 +26,28 @@ const char* const rotatietekst[13] = {
 void kiesrotatie() {
     graphicsMode();
     setColor(15);
-    printLine("               Keuze van type rotatie :");
-    printLine("               ************************");
+    const char* const kop = "               Keuze van type rotatie :";
+    const std::string titel = vertaal(kop);
+    printLine(titel);
+    printLine(onderstreping("               ************************", kop, titel));
     printLine();
 
     setColor(7);
     for (int i = 1; i <= 13; ++i) {
         locate(i + 4, 15);
-        print(rotatietekst[i - 1]);
+        print(vertaal(rotatietekst[i - 1]));
     }
     printLine();
     locate(28, 1);
     setColor(3);
-    print("     >>> Kies rotatienr. met cursortoetsen <<<");
+    print(vertaal("     >>> Kies rotatienr. met cursortoetsen <<<"));
     melodie("l21o3ap21fp21d");
 
     // Every arrow key moves the highlight here: this list has no repeat filter.
     Keuzelijst lijst;
     lijst.eerste = 1;
     lijst.laatste = 13;
-    lijst.teksten.assign(std::begin(rotatietekst), std::end(rotatietekst));
+    for (const char* t : rotatietekst) lijst.teksten.push_back(vertaal(t));
     lijst.rijplus = 4;
     lijst.kolom = 15;
     lijst.herhaalfilter = false;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "console/taal.h"
 #include "figures/netwerk.h"
 #include "render/beeld.h"
 #include "render/projectie.h"
@@ -12,7 +13,7 @@ Voorkeurinstellingen voorkeur;
 Kleurenschema kleuren;
 
 std::string figuurtitelin(int ruimte) {
-    const std::string& t = toestand.figuurtitel;
+    const std::string t = vertaal(toestand.figuurtitel);
     if (int(t.size()) <= ruimte) return t;
     if (ruimte <= 2) return t.substr(0, size_t(ruimte < 0 ? 0 : ruimte));
     return t.substr(0, size_t(ruimte - 2)) + "..";

@@ -4,6 +4,7 @@
 
 #include "console/console.h"
 #include "console/getal.h"
+#include "console/taal.h"
 #include "curves/scanlijnen.h"
 #include "shell/hoofdlus.h"
 #include "shell/keuzelus.h"
@@ -38,14 +39,14 @@ const char* uittabel(const std::array<const char*, N>& tabel, float waarde) {
 void optiewoorden(int i) {
     locate(i + 3, 45);
     setColor(rondaf(voorkeur.optiekleur[i]));
-    print(eerstewoord[size_t(i)]);
+    print(vertaal(eerstewoord[size_t(i)]));
     locate(i + 3, 55);
     setColor(rondaf(18 - voorkeur.optiekleur[i]));
-    print(tweedewoord[size_t(i)]);
+    print(vertaal(tweedewoord[size_t(i)]));
 }
 
-std::string melodiewaarde() { return uittabel(melodietekst, voorkeur.kenmelodie); }
-std::string kleurwaardenaam() { return uittabel(kleurnaam, voorkeur.schermkleur); }
+std::string melodiewaarde() { return vertaal(uittabel(melodietekst, voorkeur.kenmelodie)); }
+std::string kleurwaardenaam() { return vertaal(uittabel(kleurnaam, voorkeur.schermkleur)); }
 std::string beeldenwaarde() { return formatUsing("#### x ####.##\xF8", {voorkeur.aantalbeelden, voorkeur.stap}); }
 std::string scanbeurtenwaarde() { return formatUsing("#### ", {voorkeur.scanbeurten}); }
 
@@ -56,7 +57,7 @@ void paginakeuze(const std::array<const char*, N>& teksten, std::function<bool(K
     Keuzelijst lijst;
     lijst.eerste = 1;
     lijst.laatste = float(N - 1);
-    for (size_t i = 1; i < N; ++i) lijst.teksten.emplace_back(teksten[i]);
+    for (size_t i = 1; i < N; ++i) lijst.teksten.push_back(vertaal(teksten[i]));
     lijst.rijplus = 3;
     lijst.kolom = 15;
     lijst.herhaalfilter = true;
@@ -110,7 +111,7 @@ void hulpregels(int kleur) {
     setColor(kleur);
     for (int i = 0; i < 3; ++i) {
         locate(20 + i, 1);
-        print(beeldenhulp[i]);
+        print(vertaal(beeldenhulp[i]));
     }
 }
 }  // namespace
@@ -119,25 +120,27 @@ void voorkeuren() {
     graphicsMode();
     setColor(15);
     locate(1, 1);
-    printLine("               Voorkeurinstellingen ");
-    printLine("               ********************");
+    const char* const kop = "               Voorkeurinstellingen ";
+    const std::string titel = vertaal(kop);
+    printLine(titel);
+    printLine(onderstreping("               ********************", kop, titel));
     locate(28, 1);
     setColor(3);
-    print("     >>> Kies en toggel optie met pijltoetsen; bevestig met ENTER <<<");
+    print(vertaal("     >>> Kies en toggel optie met pijltoetsen; bevestig met ENTER <<<"));
     setColor(7);
     for (int i = 1; i <= 7; ++i) {
         locate(i + 3, 15);
-        print(optietekst[size_t(i)]);
+        print(vertaal(optietekst[size_t(i)]));
     }
     for (int i = 1; i <= 7; ++i) {
         locate(i + 3, 45);
         setColor(rondaf(voorkeur.optiekleur[i]));
-        print(eerstewoord[size_t(i)]);
+        print(vertaal(eerstewoord[size_t(i)]));
     }
     for (int i = 1; i <= 7; ++i) {
         locate(i + 3, 55);
         setColor(rondaf(18 - voorkeur.optiekleur[i]));
-        print(tweedewoord[size_t(i)]);
+        print(vertaal(tweedewoord[size_t(i)]));
     }
     melodie(paginamelodie);
 
@@ -158,15 +161,17 @@ void voorkeurenvervolg() {
     graphicsMode();
     setColor(15);
     locate(1, 1);
-    printLine("               Voorkeurinstellingen (vervolg)");
-    printLine("               ******************************");
+    const char* const kop = "               Voorkeurinstellingen (vervolg)";
+    const std::string titel = vertaal(kop);
+    printLine(titel);
+    printLine(onderstreping("               ******************************", kop, titel));
     locate(28, 1);
     setColor(3);
-    print("     >>> Kies en wijzig optie met pijltoetsen; bevestig met ENTER <<<");
+    print(vertaal("     >>> Kies en wijzig optie met pijltoetsen; bevestig met ENTER <<<"));
     setColor(7);
     for (int i = 1; i <= 5; ++i) {
         locate(i + 3, 15);
-        print(vervolgtekst[size_t(i)]);
+        print(vertaal(vervolgtekst[size_t(i)]));
     }
     locate(4, 48);
     print(melodiewaarde());

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "console/console.h"
+#include "console/taal.h"
 #include "shell/hoofdlus.h"
 #include "shell/paginas.h"
 
@@ -14,18 +15,19 @@ void paginakop(int nummer, const char* tune) {
     clearScreen();
     setColor(11);
     melodie(tune);
-    printLine("Welkom in 2D VELDIMORAX land !" + std::string(31, ' ') + ">" + std::to_string(nummer) + "/4");
+    // The page number stands at column 62 whatever the title's length.
+    printLine(vertaal("Welkom in 2D VELDIMORAX land !", 61) + ">" + std::to_string(nummer) + "/4");
 }
 
 void regels(std::initializer_list<std::string_view> tekst) {
-    for (std::string_view r : tekst) printLine(r);
+    for (std::string_view r : tekst) printLine(vertaal(r));
 }
 
 // Any key turns the page: the four pages cannot be cut short.
 void paginavoet() {
     locate(28, 15);
     setColor(3);
-    print(">>> druk een toets <<<");
+    print(vertaal(">>> druk een toets <<<"));
     readKey();
 }
 
@@ -34,9 +36,9 @@ void pagina1() {
     paginakop(1, "p18l18o3cdfa>c");
     regels({"", ""});
     setColor(7);
-    print("Dit is een variatie van ");
+    print(vertaal("Dit is een variatie van "));
     setColor(11);
-    printLine("4D TOLVANI land");
+    printLine(vertaal("4D TOLVANI land"));
     setColor(7);
     regels({
         "",
@@ -126,7 +128,7 @@ void pagina4() {
     paginakop(4, "l18o3c");
     regels({"", ""});
     setColor(15);
-    printLine("Veel plezier met het bewonderen van 4D objecten!!!");
+    printLine(vertaal("Veel plezier met het bewonderen van 4D objecten!!!"));
     setColor(7);
     regels({
         "",
@@ -138,7 +140,7 @@ void pagina4() {
     });
     locate(25, 14);
     setColor(10);
-    print("fourview - complexe functies als draaiende 4D netwerken");
+    print(vertaal("fourview - complexe functies als draaiende 4D netwerken"));
     paginavoet();
 }
 }  // namespace

@@ -12,11 +12,12 @@ fail() {
 }
 lines() { wc -l <"$1" | tr -d ' '; }
 
-# run EXPECTED-STATUS ARGS...: runs fourview with no display at all.
+# run EXPECTED-STATUS ARGS...: runs fourview with no display at all, in an
+# English locale unless the arguments set another (env VAR=... first).
 run() {
     want=$1
     shift
-    env -u DISPLAY -u WAYLAND_DISPLAY "$@" >"$out" 2>"$err"
+    env -u DISPLAY -u WAYLAND_DISPLAY -u LANGUAGE -u LC_ALL -u LC_MESSAGES LANG=en_US.UTF-8 "$@" >"$out" 2>"$err"
     status=$?
     [ "$status" -eq "$want" ] || fail "$* gave status $status, not $want: $(cat "$err")"
 }
@@ -32,6 +33,35 @@ for args in "-h" "--helpme" "extra" "--help --version"; do
     # shellcheck disable=SC2086
     run 2 "$fourview" $args
     [ "$(lines "$err")" -eq 1 ] || fail "'$args': not one line on stderr: $(cat "$err")"
+    grep -q 'usage' "$err" || fail "'$args': no usage message"
+done
+
+# The language of --help: the locale's in gettext's order, or --taal/--lang.
+# Each case: the first word of the help, then the environment and arguments.
+while read -r first args; do
+    # shellcheck disable=SC2086
+    run 0 env $args --help
+    head -n 1 "$out" | grep -q "^$first: fourview \[--taal nl|en\]" || fail "$args: --help begins $(head -n 1 "$out")"
+done <<EOF
+gebruik LANG=C $fourview
+gebruik LANG=POSIX $fourview
+gebruik LANG=nl_NL.UTF-8 $fourview
+gebruik LANG=nl_BE.UTF-8@euro $fourview
+usage LANG=en_GB.UTF-8 $fourview
+usage LANG=de_DE.UTF-8 $fourview
+usage LANGUAGE=en:nl LANG=nl_NL.UTF-8 $fourview
+gebruik LANGUAGE=fr:nl LANG=en_US.UTF-8 $fourview
+gebruik LANGUAGE=en LANG=C.UTF-8 $fourview
+gebruik LC_ALL=nl_NL.UTF-8 LANG=en_US.UTF-8 $fourview
+usage LC_MESSAGES=en_US.UTF-8 LANG=nl_NL.UTF-8 $fourview
+usage LANG=C $fourview --taal en
+usage LANG=nl_NL.UTF-8 $fourview --lang=en
+gebruik LANG=en_US.UTF-8 $fourview --taal nl
+EOF
+grep -q 'Alt+Enter, F11 ' "$out" || fail "the Dutch --help does not name the full-screen keys"
+for args in "--taal" "--taal xx" "--lang=" "--taal en extra"; do
+    # shellcheck disable=SC2086
+    run 2 "$fourview" $args
     grep -q 'usage' "$err" || fail "'$args': no usage message"
 done
 

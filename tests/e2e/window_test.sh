@@ -50,8 +50,10 @@ DISPLAY=:$(head -n 1 "$work/display")
 export DISPLAY
 
 mkdir -p "$work/home/Pictures"
+# A Dutch locale, as the replay tool's pictures are Dutch; an English one at the end.
 HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" \
-SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$work/sound.raw" SDL_DISK_AUDIO_FILE="$work/sound.raw" "$fourview" >"$work/fourview.log" 2>&1 &
+SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$work/sound.raw" SDL_DISK_AUDIO_FILE="$work/sound.raw" \
+    env -u LANGUAGE -u LC_ALL -u LC_MESSAGES LANG=nl_NL.UTF-8 "$fourview" >"$work/fourview.log" 2>&1 &
 program=$!
 window=$(timeout 30 xdotool search --sync --name '^fourview$' | head -n 1)
 [ -n "$window" ] || fail "no fourview window: $(cat "$work/fourview.log")"
@@ -153,4 +155,27 @@ wait "$program"
 status=$?
 program=""
 [ $status -eq 0 ] || fail "Ctrl+C ended fourview with status $status"
+
+# In an English locale the window speaks English: the replay tool's English
+# picture for the same keys.
+HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" SDL_AUDIODRIVER=dummy \
+    env -u LANGUAGE -u LC_ALL -u LC_MESSAGES LANG=en_US.UTF-8 "$fourview" >"$work/fourview.log" 2>&1 &
+program=$!
+window=$(timeout 30 xdotool search --sync --name '^fourview$' | head -n 1)
+[ -n "$window" ] || fail "no English fourview window: $(cat "$work/fourview.log")"
+timeout 20 xdotool windowfocus --sync "$window" || fail "cannot focus the English window"
+for key in a Escape 7 Tab; do
+    settle
+    timeout 20 xdotool key "$key" || fail "xdotool could not type $key"
+done
+echo "a esc 7 tab" | "$replay" --taal en - "$work/replay-en" >"$work/replay.log" 2>&1 ||
+    fail "fourview-replay --taal en: $(cat "$work/replay.log")"
+settle
+shoot "$work/window.png"
+"$compare" "$work/window.png" "$work/replay-en/final.png" >"$work/compare.log" ||
+    fail "the English window differs from fourview-replay --taal en: $(cat "$work/compare.log")"
+echo "English locale: $(cat "$work/compare.log")"
+kill -INT "$program"
+wait "$program"
+program=""
 echo "PASS"

@@ -145,13 +145,13 @@ check_labels() {
     done
 }
 
-# The README quotes fourview --help after a line "$ fourview --help", up to
-# the end of its code block.
+# The README quotes the English fourview --help after a line
+# "$ fourview --lang en --help", up to the end of its code block.
 check_help() {
     prefix=$1 readme=$2
-    quoted=$(sed -n '/^\$ fourview --help$/,/^```/p' "$readme" | sed '1d;$d')
-    [ -n "$quoted" ] || { fail "$readme quotes no fourview --help"; return; }
-    printed=$("$prefix/bin/fourview" --help) || fail "fourview --help ended with status $?"
+    quoted=$(sed -n '/^\$ fourview --lang en --help$/,/^```/p' "$readme" | sed '1d;$d')
+    [ -n "$quoted" ] || { fail "$readme quotes no fourview --lang en --help"; return; }
+    printed=$("$prefix/bin/fourview" --lang en --help) || fail "fourview --help ended with status $?"
     [ "$quoted" = "$printed" ] || {
         fail "$readme does not quote fourview --help as it prints:"
         printf '%s\n' "$printed" >&2

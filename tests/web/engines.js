@@ -144,7 +144,8 @@ function freePort() {
 function startXvfb() {
     need(binaries.xvfb, 'webkit');
     return new Promise((resolve, reject) => {
-        const x = spawn(binaries.xvfb, ['-displayfd', '3', '-screen', '0', '1400x1100x24', '-nolisten', 'tcp'],
+        // A screen that holds the largest window, the screen check's at ratio 3.
+        const x = spawn(binaries.xvfb, ['-displayfd', '3', '-screen', '0', '3200x2400x24', '-nolisten', 'tcp'],
                         { stdio: ['ignore', 'ignore', 'pipe', 'pipe'] });
         let out = '', err = '';
         x.stderr.on('data', (d) => { err += d; });
@@ -184,7 +185,10 @@ class WebDriverPage {
                 { type: 'pointerMove', x: 20, y: 20 }, { type: 'pointerDown', button: 0 }, { type: 'pointerUp', button: 0 }] }],
         });
     }
+    // WebKit's screenshot is of what it last painted, which may lag behind
+    // the layout the page reports: first a frame painted after the next.
     async screenshot(file) {
+        await this.evaluate(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r))));
         fs.writeFileSync(file, Buffer.from(await this.call('GET', '/screenshot'), 'base64'));
     }
     // The window's size; the ratio is the screen's (GDK_SCALE), fixed at launch.
@@ -213,14 +217,20 @@ async function webkit({ ratio = 0 } = {}) {
             env: { ...process.env, DISPLAY: xvfb.display, ...(ratio ? { GDK_SCALE: String(ratio) } : {}) },
             stdio: ['ignore', 'ignore', 'pipe'],
         });
-        driver.stderr.on('data', () => {});  // its D-Bus and GTK notices
+        // Its and MiniBrowser's notices (D-Bus, GTK, a web process that
+        // ended): the last of them go with a failed call.
+        let notices = '';
+        driver.stderr.on('data', (d) => { notices = (notices + d).slice(-4000); });
         const base = `http://127.0.0.1:${port}`;
         const request = async (method, where, body) => {
             const r = await fetch(base + where, {
                 method, headers: { 'Content-Type': 'application/json' }, body: body && JSON.stringify(body),
             });
             const j = await r.json();
-            if (!r.ok) throw new Error(`WebDriver ${method} ${where}: ${JSON.stringify(j.value || j)}`);
+            if (!r.ok) {
+                throw new Error(`WebDriver ${method} ${where}: ${JSON.stringify(j.value || j)}` +
+                                (notices.trim() ? `\nWebKitWebDriver and MiniBrowser said:\n${notices.trim()}` : ''));
+            }
             return j.value;
         };
         let session = null;

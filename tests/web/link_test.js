@@ -61,6 +61,11 @@ async function open(browser, url, viewport = desk) {
     page.errors = [];
     page.on('pageerror', (e) => { page.errors.push(e.message); console.error('page error: ' + e.message); });
     await page.setViewport(viewport);
+    // A Dutch browser: the pages follow the browser's language.
+    await page.evaluateOnNewDocument(() => {
+        Object.defineProperty(navigator, 'languages', { get: () => ['nl-NL', 'nl'] });
+        Object.defineProperty(navigator, 'language', { get: () => 'nl-NL' });
+    });
     await page.goto(url, { waitUntil: 'load' });
     return page;
 }
@@ -234,6 +239,8 @@ async function links(browser) {
         { name: 'preference', program: 'fourview', words: welcomeWords + ' up up up enter down right', keys: 10 },
         { name: 'escape', program: 'fourview2', words: welcomeWords + ' enter esc@0.3', keys: 6 },
         { name: 'timing', program: 'fourview2', words: 'gap 1 ' + welcomeWords + ' wait 2 enter "e"@0.55 enter', keys: 7 },
+        // A typed function: its text travels in the link as typed.
+        { name: 'typed', program: 'fourview', words: welcomeWords + ' down enter up enter "sin(X)/X" enter' + ' enter'.repeat(9), keys: 26 },
     ];
     for (const c of cases) {
         const [ms, page] = await playsLink(browser, c.program, c.words, 'link-' + c.name, c.keys);

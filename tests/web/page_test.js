@@ -1,6 +1,6 @@
 // The pages in a browser engine, headless, against the replay tools:
 //   node page_test.js CHECK ENGINE PAGES_DIR REPLAY REPLAY2 E2E_COMPARE WORK_DIR
-// CHECK is one of: pictures, idle, sound, escape, screen, restart; ENGINE one
+// CHECK is one of: pictures, idle, sound, escape, screen, restart, language; ENGINE one
 // of chromium, firefox, webkit (engines.js). Each key is typed once the page
 // waits for one, as a patient user would, like the window test does.
 'use strict';
@@ -25,7 +25,8 @@ function pageFile(name) {
     if (!fs.existsSync(file)) fail(`${file} is missing: \`make web\` builds it (\`make test\` does so first)`);
     return file;
 }
-const pageUrl = (name) => pathToFileURL(pageFile(name)).href;
+// The pages in Dutch, as the replay tool's pictures are, whatever the browser's language.
+const pageUrl = (name, fragment = '#taal=nl') => pathToFileURL(pageFile(name)).href + fragment;
 
 // Until the page waits for a key with `taken` keys taken.
 async function waiting(page, taken, timeout = 30000) {
@@ -46,10 +47,10 @@ async function typeKeys(page, keys) {
     await waiting(page, keys.length);
 }
 
-function replayPicture(program, tokens, name) {
+function replayPicture(program, tokens, name, options = []) {
     const out = path.join(workDir, name);
     fs.rmSync(out, { recursive: true, force: true });
-    execFileSync(program, ['-', out], { input: tokens });
+    execFileSync(program, [...options, '-', out], { input: tokens });
     return path.join(out, 'final.png');
 }
 
@@ -60,10 +61,10 @@ async function canvasPicture(page, file) {
     fs.writeFileSync(file, Buffer.from(url.slice(url.indexOf(',') + 1), 'base64'));
 }
 
-async function sameAsReplay(page, program, tokens, name) {
+async function sameAsReplay(page, program, tokens, name, options = []) {
     const shot = path.join(workDir, name + '-page.png');
     await canvasPicture(page, shot);
-    const want = replayPicture(program, tokens, name);
+    const want = replayPicture(program, tokens, name, options);
     const r = spawnSync(compare, [shot, want], { encoding: 'utf8' });
     if (r.status !== 0) fail(`${name}: the page differs from the replay's picture: ${r.stdout}${r.stderr}`);
     return r.stdout.trim();
@@ -153,7 +154,7 @@ async function pictures(browser) {
     });
     await new Promise((r) => server.listen(0, '127.0.0.1', r));
     try {
-        const page = await browser.open(`http://127.0.0.1:${server.address().port}/fourview.html`);
+        const page = await browser.open(`http://127.0.0.1:${server.address().port}/fourview.html#taal=nl`);
         await typeKeys(page, welcome.keys);
         console.log('fourview from a web server: ' + await sameAsReplay(page, replay, welcome.tokens, 'served-main-menu'));
         await page.close();
@@ -629,9 +630,99 @@ async function restart(browser) {
     await page.close();
 }
 
+// The language: the browser's first language (Dutch or Flemish gives Dutch,
+// any other English), unless the address says taal=nl or taal=en among its
+// parameters. The picture is the replay's in that language, the page's own
+// texts are in it, and its link carries it. The browser's languages are set
+// before the page where the engine can run a script there (not in WebKit).
+const withLanguages = (l) => `Object.defineProperty(navigator, 'languages', { get: () => ${JSON.stringify(l)} });
+    Object.defineProperty(navigator, 'language', { get: () => ${JSON.stringify(l[0])} });`;
+
+async function language(browser) {
+    const preloads = browser.engine !== 'webkit';
+    const open = (url, languages) => browser.open(url, languages && preloads ? { preload: withLanguages(languages) } : {});
+    const cases = [
+        { program: 'fourview', languages: ['en-US', 'en'], hash: '', taal: 'en' },
+        { program: 'fourview', languages: ['de-DE', 'nl'], hash: '', taal: 'en' },
+        { program: 'fourview', languages: ['nl-BE', 'en'], hash: '', taal: 'nl' },
+        { program: 'fourview', languages: ['en-GB'], hash: '#taal=nl', taal: 'nl' },
+        { program: 'fourview', languages: ['nl-NL'], hash: '#toetsen&taal=en', taal: 'en' },
+        { program: 'fourview', languages: ['nl-NL'], hash: '#taal=xx', taal: 'nl' },
+        { program: 'fourview2', languages: ['nl-NL'], hash: '#taal=en', taal: 'en' },
+    ];
+    for (const c of cases) {
+        if (!preloads && !/taal=(nl|en)/.test(c.hash)) continue;
+        const what = `${c.program} with ${c.languages.join(',')} ${c.hash}`;
+        const page = await open(pageUrl(c.program, c.hash), c.languages);
+        await typeKeys(page, welcome.keys);
+        const tool = c.program === 'fourview' ? replay : replay2;
+        await sameAsReplay(page, tool, welcome.tokens, `language-${c.program}-${c.taal}`, ['--taal', c.taal]);
+        // The line under the screen: a Dutch text of the table, or its English,
+        // and the link to the picture, which carries the language.
+        const [lang, line, table, link, href] = await page.evaluate(() =>
+            [document.documentElement.lang, document.getElementById('hulp').textContent, fourviewTalen.en,
+             document.getElementById('link').textContent, document.getElementById('link').href]);
+        const texts = c.taal === 'nl' ? Object.keys(table) : Object.values(table).filter((t) => !(t in table));
+        if (lang !== c.taal || !texts.includes(line)) fail(`${what}: the page is in "${lang}": ${line}`);
+        const wanted = { nl: 'link naar dit beeld (4 toetsen)', en: 'link to this picture (4 keys)' }[c.taal];
+        if (link !== wanted || !/[#&]taal=[a-z]+&keys=/.test(href)) fail(`${what}: the link reads "${link}": ${href}`);
+        await page.close();
+        const linked = await open(href, ['de-DE']);
+        await waiting(linked, welcome.keys.length);
+        if (await linked.evaluate(() => document.documentElement.lang) !== c.taal)
+            fail(`${what}: its link opens in another language`);
+        await linked.close();
+        console.log(`${what}: ${c.taal}`);
+    }
+
+    // A link with another language, followed from the page: it starts again in it.
+    let page = await open(pageUrl('fourview', '#taal=nl'), ['nl']);
+    await typeKeys(page, welcome.keys);
+    await page.evaluate(() => { window.location.hash = 'taal=en'; });
+    const end = Date.now() + 30000;
+    for (;;) {
+        try {
+            if (await page.evaluate(() => document.documentElement.lang === 'en' &&
+                                          document.body.dataset.state === 'waiting')) break;
+        } catch (e) {
+            // the page is being loaded again
+        }
+        if (Date.now() > end) fail('the page did not start again in English after #taal=en');
+        await new Promise((r) => setTimeout(r, 50));
+    }
+    await typeKeys(page, welcome.keys);
+    await sameAsReplay(page, replay, welcome.tokens, 'language-followed-link', ['--taal', 'en']);
+    console.log('#taal=en typed over the Dutch page: en');
+    await page.close();
+
+    // A link that cannot be played says so in the page's language.
+    page = await open(pageUrl('fourview', '#keys=%zz&taal=en'), ['nl']);
+    await waiting(page, 0);
+    const message = await page.evaluate(() => document.getElementById('melding').textContent);
+    if (!message.startsWith('The link was not played: the keys are not properly URL-encoded'))
+        fail('a bad link in English says: ' + message);
+    console.log('a bad link, in English: ' + message);
+    await page.close();
+
+    // The line once the program has ended (" -> END", Enter), and after a key
+    // that starts it again.
+    page = await open(pageUrl('fourview', '#taal=en'), ['nl']);
+    await typeKeys(page, toEnd.keys.slice(0, -1));
+    await page.press('Enter');
+    await page.waitFor(() => document.body.dataset.state === 'ended', null, 30000);
+    const ended = await page.evaluate(() => document.getElementById('hulp').textContent);
+    if (ended !== 'fourview has ended; a key or a tap starts it again.') fail('the ended page says: ' + ended);
+    console.log('ended, in English: ' + ended);
+    await page.press('a');
+    await waiting(page, 0);
+    const again = await page.evaluate(() => document.getElementById('hulp').textContent);
+    if (!again.startsWith('Arrows and Enter choose')) fail('started again, the line says: ' + again);
+    await page.close();
+}
+
 (async () => {
     fs.mkdirSync(workDir, { recursive: true });
-    const checks = { pictures, idle, escape, screen, restart };
+    const checks = { pictures, idle, escape, screen, restart, language };
     if (check === 'sound') {
         await sound();
     } else if (checks[check]) {

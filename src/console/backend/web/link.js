@@ -3,22 +3,30 @@
 // URL-encoded: `keys=` the keys to play at the start, in the replay tool's
 // script words; `toetsen` the key bar; others are read where they are used
 // (fourviewPage.parameters) and kept in the link as they came.
-function fourviewLink() {
+// The parameters of the address: name -> value, still URL-encoded.
+function fourviewParameters() {
     'use strict';
-    const anchor = document.getElementById('link');
-    const copy = document.getElementById('kopieer');
-    const message = document.getElementById('melding');
-
-    const parameters = new Map();  // name -> value, still URL-encoded
+    const parameters = new Map();
     for (const part of window.location.hash.replace(/^#/, '').split('&')) {
         if (!part) continue;
         const eq = part.indexOf('=');
         if (eq < 0) parameters.set(part, '');
         else parameters.set(part.slice(0, eq), part.slice(eq + 1));
     }
+    return parameters;
+}
+
+function fourviewLink() {
+    'use strict';
+    const anchor = document.getElementById('link');
+    const copy = document.getElementById('kopieer');
+    const message = document.getElementById('melding');
+    const vertaal = fourviewTaal.vertaal;
+
+    const parameters = fourviewParameters();
 
     function problem(text) {
-        message.textContent = 'De link is niet afgespeeld: ' + text;
+        message.textContent = vertaal('De link is niet afgespeeld: %s').replace('%s', text);
         message.hidden = false;
         window.dispatchEvent(new Event('resize'));  // the screen fits in the room that is left
     }
@@ -30,36 +38,39 @@ function fourviewLink() {
         try {
             words = decodeURIComponent(parameters.get('keys'));
         } catch (e) {
-            problem('de toetsen zijn niet goed URL-gecodeerd (een % zonder twee hexadecimale cijfers, of geen UTF-8).');
+            problem(vertaal('de toetsen zijn niet goed URL-gecodeerd (een % zonder twee hexadecimale cijfers, of geen UTF-8).'));
         }
     }
 
     // The page's own address with the keys taken so far; '@' of a timed key
-    // stays readable.
+    // stays readable. The link carries the page's language.
     const base = window.location.href.replace(/#.*$/, '');
     function address(keys) {
         const kept = [...parameters].filter(([name]) => name !== 'keys')
+                                    .map(([name, value]) => (name === 'taal' ? [name, fourviewTaal.language] : [name, value]))
                                     .map(([name, value]) => (value === '' ? name : name + '=' + value));
+        if (!parameters.has('taal')) kept.push('taal=' + fourviewTaal.language);
         return base + '#' + [...kept, 'keys=' + encodeURIComponent(keys).replace(/%40/g, '@')].join('&');
     }
 
     function link(keys, count, full) {
         if (full) {
             anchor.removeAttribute('href');
-            anchor.textContent = 'geen link: meer toetsen dan een link kan houden';
+            anchor.textContent = vertaal('geen link: meer toetsen dan een link kan houden');
             copy.disabled = true;
             return;
         }
         anchor.href = address(keys);
-        anchor.textContent = 'link naar dit beeld (' + count + (count === 1 ? ' toets)' : ' toetsen)');
+        anchor.textContent = vertaal(count === 1 ? 'link naar dit beeld (%d toets)' : 'link naar dit beeld (%d toetsen)')
+            .replace('%d', count);
         anchor.dataset.keys = keys;
     }
 
     copy.addEventListener('click', () => {
         const text = anchor.href;
         const done = () => {
-            copy.textContent = 'gekopieerd';
-            setTimeout(() => { copy.textContent = 'kopieer'; }, 1500);
+            copy.textContent = vertaal('gekopieerd');
+            setTimeout(() => { copy.textContent = vertaal('kopieer'); }, 1500);
         };
         // Where the browser gives no clipboard to the page, the text is
         // selected and copied as a user would.

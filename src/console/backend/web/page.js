@@ -305,11 +305,12 @@ var fourviewPage = (function () {
     // --- the end: the page says so, and a key or a tap starts the program
     // again from its first screen ---
     const help = document.getElementById('hulp');
-    const hint = help.textContent;
+    const hint = fourviewTaal.vertaal(help.textContent);  // the line under the screen, in the page's language
     let restart = null;  // ends the wait after the end
     function ended() {
         document.body.dataset.state = 'ended';
-        help.textContent = document.title + ' is beëindigd; een toets of een tik start het opnieuw.';
+        help.textContent = fourviewTaal.vertaal('%s is beëindigd; een toets of een tik start het opnieuw.')
+            .replace('%s', document.title);
     }
     function waitRestart() {
         typeAhead.length = 0;
@@ -362,10 +363,12 @@ var fourviewPage = (function () {
 
     const link = fourviewLink();
     bar = fourviewKeyBar(pushKey, startSound, link.parameters.has('toetsen'));
+    fourviewTaal.translate(document.body);
     fit();
 
     return {
         present, keysAt, takeKey, releaseKeys, waitKey, sleep, nextFrame, yieldTask, play, ended, waitRestart, frameDone,
+        language: fourviewTaal.language, languageInto: fourviewTaal.into,
         frameWork, framePage, get firstWait() { return firstWait; }, get firstShown() { return firstShown; },
         // For the tests: the audio context's state ('none' before the first
         // tune); the device pixels a screen pixel takes, at which ratio.

@@ -20,6 +20,7 @@ EM_JS(void, fv_frame_done, (double workMs, double presentMs, int presents), {
     fourviewPage.frameDone(workMs, presentMs, presents);
 });
 EM_JS(void, fv_ended, (), { fourviewPage.ended(); });
+EM_JS(int, fv_language, (char* out, int room), { return fourviewPage.languageInto(out, room); });
 EM_JS(int, fv_link_length, (), { return fourviewPage.linkWords() === null ? -1 : lengthBytesUTF8(fourviewPage.linkWords()); });
 EM_JS(void, fv_link_copy, (char* out, int size), { stringToUTF8(fourviewPage.linkWords(), out, size); });
 EM_JS(void, fv_link_problem, (const char* what), { fourviewPage.linkProblem(UTF8ToString(what)); });
@@ -281,6 +282,12 @@ void WebBackend::play(const Screen& s, std::string_view, const std::vector<Note>
     beforeWait();
     fv_sleep(seconds * 1000.0);
     afterWait();
+}
+
+std::string WebBackend::language() const {
+    char code[16];
+    const int n = fv_language(code, int(sizeof code));
+    return std::string(code, size_t(n > 0 ? n : 0));
 }
 
 double WebBackend::clock() { return std::fmod(time_.now(), 86400.0); }

@@ -13,6 +13,7 @@
 // time and nothing shown, and goes on in real time after the last of them.
 #include <array>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "console/backend/backend.h"
@@ -33,6 +34,10 @@ public:
     [[noreturn]] void endProgram(const Screen& s) override;
     // After the end: blocks until the user asks for the program again.
     void waitRestart();
+
+    // The language the page chose for its texts, from its address (#taal=)
+    // or the browser's languages: "nl", "en", ...
+    std::string language() const;
 
 private:
     static constexpr double refresh_ = 1.0 / 60.0;  // seconds; the page's frames come at about this rate

@@ -1,0 +1,25 @@
+# The translations: every po/LANG.po becomes a table in the programs and in
+# the pages, made when the program is built. Adding a language is adding a
+# PO file.
+file(GLOB FOURVIEW_PO_FILES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/po/*.po)
+list(SORT FOURVIEW_PO_FILES)
+
+include(${CMAKE_CURRENT_LIST_DIR}/buildtool.cmake)
+fourview_build_tool(POGEN pogen "Building the translation tool for this machine"
+  SOURCES ${CMAKE_SOURCE_DIR}/tools/pogen.cpp ${CMAKE_SOURCE_DIR}/src/console/cp437.cpp
+  HEADERS ${CMAKE_SOURCE_DIR}/src/console/cp437.h)
+
+# One command makes both tables, and one target owns it: the object library
+# that the program libraries (and the pages) take, as with the font. The
+# pages' script table comes with it, ready before any page is linked.
+set(TALEN_SOURCE ${CMAKE_BINARY_DIR}/generated/talen_data.cpp)
+set(TALEN_SCRIPT ${CMAKE_BINARY_DIR}/generated/talen.js)
+add_custom_command(
+  OUTPUT ${TALEN_SOURCE} ${TALEN_SCRIPT}
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/generated
+  COMMAND ${POGEN} ${TALEN_SOURCE} ${TALEN_SCRIPT} ${FOURVIEW_PO_FILES}
+  DEPENDS ${POGEN} ${FOURVIEW_PO_FILES}
+  COMMENT "Making the translation tables"
+  VERBATIM)
+add_library(fourview_talen OBJECT ${TALEN_SOURCE})
+target_include_directories(fourview_talen PRIVATE ${CMAKE_SOURCE_DIR}/src)

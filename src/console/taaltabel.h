@@ -1,0 +1,16 @@
+#pragma once
+// The translations compiled into the program from po/LANG.po at build time:
+// one table per language, its pairs sorted by the Dutch text (code page 437).
+struct Vertaling {
+    const char* nl;
+    const char* tekst;
+};
+
+struct Taaltabel {
+    const char* code;  // "en" for po/en.po
+    const Vertaling* paren;
+    int aantal;
+};
+
+extern const Taaltabel taaltabellen[];
+extern const int aantaltaaltabellen;

@@ -1,0 +1,256 @@
+// Every text of every page in each language stands where its Dutch text
+// stands. The whole program runs one key script in Dutch and in each other
+// language; the text cells are taken every time the screen shows (each wait
+// for a key, pause, tune and end of a frame), and each picture of another
+// language is held against the Dutch picture at the same moment, row by row.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "console/backend/script/script.h"
+#include "console/console.h"
+#include "console/taal.h"
+#include "shell/hoofdlus.h"
+#include "shell/toestand.h"
+#include "shell/variant.h"
+
+namespace {
+using Tekstcellen = std::array<TextCell, textColumns * textRows>;
+
+// The script backend, keeping the text cells of every picture it shows.
+class Opname : public ScriptBackend {
+public:
+    using ScriptBackend::ScriptBackend;
+    std::vector<Tekstcellen> beelden;
+
+    Key waitKey(const Screen& s) override {
+        neem(s);
+        return ScriptBackend::waitKey(s);
+    }
+    void sleep(const Screen& s, double seconds) override {
+        neem(s);
+        ScriptBackend::sleep(s, seconds);
+    }
+    void frameEnd(const Screen& s) override {
+        neem(s);
+        ScriptBackend::frameEnd(s);
+    }
+    void play(const Screen& s, std::string_view tune, const std::vector<Note>& notes) override {
+        neem(s);
+        ScriptBackend::play(s, tune, notes);
+    }
+    [[noreturn]] void endProgram(const Screen& s) override {
+        neem(s);
+        ScriptBackend::endProgram(s);
+    }
+
+private:
+    void neem(const Screen& s) { beelden.push_back(s.text); }
+};
+
+struct Afloop {
+    std::vector<Tekstcellen> beelden;
+    bool beeindigd = false;  // the program ended through " -> END", as the script means it to
+};
+
+Afloop speel(const std::string& taalcode, const std::string& toetsen) {
+    EXPECT_TRUE(zettaal(taalcode));
+    beginwaarden();
+    screen = Screen{};
+    Opname o(toetsen);
+    setBackend(&o);
+    Afloop a;
+    try {
+        programma();
+    } catch (const ScriptExhausted&) {
+    } catch (const ProgramEnd&) {
+        a.beeindigd = true;
+    }
+    setBackend(nullptr);
+    a.beelden = std::move(o.beelden);
+    return a;
+}
+
+std::string herhaal(const std::string& toets, int n) {
+    std::string t;
+    for (int i = 0; i < n; ++i) t += toets + " ";
+    return t;
+}
+
+// Every page, dialog and message: the welcome pages, every preference and
+// its editor, the scan modes, the rotation choice, the axes editor, the null
+// figure, each figure's dialog (with "Redo from start", and the typed
+// function's messages) and its frames with
+// everything on (legends, characteristic curves, scanning, the wait after a
+// frame), and the end question answered both ways.
+std::string allepaginas() {
+    std::ostringstream s;
+    s << "enter enter enter enter\n";                            // the welcome pages
+    s << "down down down down enter\n";                          // preferences
+    s << "right right down right down right down right down right down right\n";
+    s << "down right\n";                                         // "-> Meer...": page 2
+    s << "right right right enter\n";                            // tunes: MUTE, PLAY
+    s << "down right right right right left left left enter\n";  // every screen colour
+    s << "down right " << herhaal("down", 20) << "enter\n";      // one rotation image
+    s << "down right left enter\n";                              // two scan passes
+    s << "down right right down right enter\n";                  // scan modes
+    s << "enter\n";
+    s << "enter x\n";                                            // the null figure
+    s << "down down enter down enter\n";                         // rotation type 5
+    s << "down down down enter + - left right up down enter + enter\n";  // the axes editor
+    const int vragen[] = {4, 4, 1, 3, 4, 3, 1, 3, 3, 4};         // prompts of figures 1..10
+    for (int f = 1; f <= 10; ++f) {
+        s << "down enter down enter \"abc\" enter " << herhaal("enter", vragen[f - 1]);
+        s << "enter x x x\n";                                    // drawn: two frames and the end
+    }
+    // The typed function: two bad lines and their messages, then the default
+    // on the cartesian grid; then on the polar grid.
+    s << "down enter down enter \"sinn(X)\" enter \"(X\" enter \"2X+\" enter enter " << herhaal("enter", 7);
+    s << "enter x x x\n";
+    s << "down enter enter enter \"2\" enter " << herhaal("enter", 5) << "enter x x x\n";
+    s << "down enter down enter enter x\n";                      // back to the null figure, drawn
+    s << "down down down down down enter\n";                     // the welcome pages again
+    s << "enter enter enter enter\n";
+    s << "up enter x enter enter\n";                             // " -> END": back, then the end
+    return s.str();
+}
+
+bool leeg(const TextCell& c) { return !c.printed || c.color == 0 || c.ch == ' ' || c.ch == 0 || c.ch == 255; }
+
+// A text: cells of one row from begin to end (columns from 1) with no two
+// empty cells in a row between them, and the colours of its characters.
+struct Tekst {
+    int begin, end;
+    std::vector<int> kleuren;  // a colour once for each run of it
+    std::string letters;
+};
+
+std::vector<Tekst> teksten(const Tekstcellen& t, int rij) {
+    std::vector<Tekst> uit;
+    int leegte = 2;
+    for (int k = 1; k <= textColumns; ++k) {
+        const TextCell& c = t[size_t(rij - 1) * textColumns + size_t(k - 1)];
+        if (leeg(c)) {
+            ++leegte;
+            if (!uit.empty() && leegte == 1) uit.back().letters += ' ';
+            continue;
+        }
+        if (leegte >= 2) uit.push_back({k, k, {}, {}});
+        else if (leegte == 1 && uit.back().letters.back() != ' ') uit.back().letters += ' ';
+        Tekst& w = uit.back();
+        w.end = k;
+        w.letters += char(c.ch);
+        if (w.kleuren.empty() || w.kleuren.back() != c.color) w.kleuren.push_back(c.color);
+        leegte = 0;
+    }
+    for (Tekst& w : uit)
+        while (!w.letters.empty() && w.letters.back() == ' ') w.letters.pop_back();
+    return uit;
+}
+
+std::string rijtekst(const Tekstcellen& t, int rij) {
+    std::string r;
+    for (int k = 1; k <= textColumns; ++k) {
+        const TextCell& c = t[size_t(rij - 1) * textColumns + size_t(k - 1)];
+        r += leeg(c) ? ' ' : char(c.ch);
+    }
+    return r;
+}
+
+// What is wrong with the texts of a row in another language against the
+// Dutch row; empty when each text stands where its Dutch text stands: as
+// many texts, in the same colours, each beginning at its Dutch text's column
+// (or following the text before it at the same distance, as a legend follows
+// a title), none running into the next.
+std::string vergelijk(const Tekstcellen& nl, const Tekstcellen& anders, int rij) {
+    const std::vector<Tekst> n = teksten(nl, rij), a = teksten(anders, rij);
+    if (n.size() != a.size())
+        return std::to_string(a.size()) + " texts where Dutch has " + std::to_string(n.size());
+    for (size_t i = 0; i < n.size(); ++i) {
+        const std::string welke = "text " + std::to_string(i + 1) + " \"" + a[i].letters + "\"";
+        if (a[i].kleuren != n[i].kleuren) return welke + ": other colours than its Dutch text";
+        const bool opzelfdeplaats = a[i].begin == n[i].begin;
+        const bool volgt = i > 0 && a[i].begin - a[i - 1].end == n[i].begin - n[i - 1].end;
+        if (!opzelfdeplaats && !volgt)
+            return welke + " begins at column " + std::to_string(a[i].begin) + ", its Dutch text at " +
+                   std::to_string(n[i].begin);
+    }
+    return {};
+}
+
+class Indeling : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(Indeling, EveryTextStandsWhereItsDutchTextStands) {
+    const std::string toetsen = allepaginas();
+    const Afloop nl = speel(std::string(nederlands), toetsen);
+    const Afloop anders = speel(GetParam(), toetsen);
+    const std::set<std::string> onvertaaldetekst = onvertaald();
+    zettaal(nederlands);
+
+    ASSERT_TRUE(nl.beeindigd) << "the script did not reach the end of the program";
+    ASSERT_TRUE(anders.beeindigd);
+    // The same program in another language: the same pictures at the same moments.
+    ASSERT_EQ(nl.beelden.size(), anders.beelden.size());
+    for (const std::string& t : onvertaaldetekst) ADD_FAILURE() << "no translation of \"" << t << "\"";
+
+    int fouten = 0, verschillend = 0;
+    for (size_t b = 0; b < nl.beelden.size(); ++b) {
+        bool ongelijk = false;
+        for (int rij = 1; rij <= textRows; ++rij) {
+            ongelijk |= rijtekst(nl.beelden[b], rij) != rijtekst(anders.beelden[b], rij);
+            const std::string fout = vergelijk(nl.beelden[b], anders.beelden[b], rij);
+            if (fout.empty() || ++fouten > 10) continue;  // the first ten are enough to see
+            ADD_FAILURE() << "picture " << b << ", row " << rij << ": " << fout << "\n  nl: |"
+                          << rijtekst(nl.beelden[b], rij) << "|\n  " << GetParam() << ": |"
+                          << rijtekst(anders.beelden[b], rij) << "|";
+        }
+        verschillend += ongelijk;
+    }
+    // Most pictures hold a text that is said otherwise: the language was used.
+    EXPECT_GT(verschillend, int(nl.beelden.size()) / 2);
+}
+
+std::vector<std::string> anderetalen() {
+    std::vector<std::string> t = talen();
+    t.erase(t.begin());  // Dutch itself
+    return t;
+}
+
+INSTANTIATE_TEST_SUITE_P(Talen, Indeling, ::testing::ValuesIn(anderetalen()),
+                         [](const auto& info) { return info.param; });
+
+// The rules themselves: what the comparison lets through and what it refuses.
+Tekstcellen regel(int rij, std::initializer_list<std::pair<int, std::pair<std::string, int>>> stukken) {
+    Tekstcellen t{};
+    for (const auto& [kolom, stuk] : stukken)
+        for (size_t i = 0; i < stuk.first.size(); ++i)
+            t[size_t(rij - 1) * textColumns + size_t(kolom - 1) + i] = TextCell{uint8_t(stuk.first[i]), uint8_t(stuk.second), true};
+    return t;
+}
+
+TEST(IndelingsRegels, FitsAndMisfits) {
+    const Tekstcellen nl = regel(1, {{27, {"CIRKEL/HYPERBOOL Y=1/X", 7}}, {52, {"X", 11}}, {56, {"Y", 13}}, {60, {"-> Druk een toets...", 3}}});
+    struct Geval {
+        const char* wat;
+        Tekstcellen en;
+        bool goed;
+    };
+    const Geval gevallen[] = {
+        {"the same place", regel(1, {{27, {"CIRCLE/HYPERBOLA Y=1/X", 7}}, {52, {"X", 11}}, {56, {"Y", 13}}, {60, {"-> Press a key...", 3}}}), true},
+        {"a legend following a longer title", regel(1, {{27, {"CIRCLE/HYPERBOLAS Y=1/X", 7}}, {53, {"X", 11}}, {57, {"Y", 13}}, {60, {"-> Press a key...", 3}}}), true},
+        {"a legend running into the message", regel(1, {{27, {"CIRCLE/HYPERBOLAS Y=1/X ", 7}}, {54, {"X", 11}}, {58, {"Y", 13}}, {60, {"-> Press a key...", 3}}}), false},
+        {"a message moved", regel(1, {{27, {"CIRCLE/HYPERBOLA Y=1/X", 7}}, {52, {"X", 11}}, {56, {"Y", 13}}, {61, {"-> Press a key...", 3}}}), false},
+        {"a message in another colour", regel(1, {{27, {"CIRCLE/HYPERBOLA Y=1/X", 7}}, {52, {"X", 11}}, {56, {"Y", 13}}, {60, {"-> Press a key...", 7}}}), false},
+        {"a text left out", regel(1, {{27, {"CIRCLE/HYPERBOLA Y=1/X", 7}}, {52, {"X", 11}}, {56, {"Y", 13}}}), false},
+        {"a text on the next row", regel(2, {{27, {"CIRCLE/HYPERBOLA Y=1/X", 7}}}), false},
+    };
+    for (const Geval& g : gevallen) {
+        bool goed = true;
+        for (int rij = 1; rij <= textRows; ++rij) goed &= vergelijk(nl, g.en, rij).empty();
+        EXPECT_EQ(goed, g.goed) << g.wat;
+    }
+}
+}  // namespace
