@@ -18,7 +18,7 @@ const fs = require('fs');
 const http = require('http');
 const path = require('path');
 const { execFileSync } = require('child_process');
-const engines = require('./page_engines');
+const engines = require('../tests/web/engines');  // the page tests' three engines
 
 const [pagesDir, nativeBench, ...wanted] = process.argv.slice(2);
 if (!pagesDir || !nativeBench) {
@@ -143,14 +143,14 @@ async function engineRows(name, engine, base, rows) {
 }
 
 (async () => {
-    for (const e of chosen) if (!engines[e]) throw new Error(`unknown engine ${e} (chromium, firefox or webkit)`);
+    for (const e of chosen) if (!['chromium', 'firefox', 'webkit'].includes(e)) throw new Error(`unknown engine ${e} (chromium, firefox or webkit)`);
     const before = nativeFrames();
     const server = await serve(pagesDir);
     const base = `http://127.0.0.1:${server.address().port}/`;
     const rows = [];
     try {
         for (const name of chosen) {
-            const engine = await engines[name].start();
+            const engine = await engines.launch(name);
             try {
                 await engineRows(name, engine, base, rows);
             } catch (e) {
@@ -158,7 +158,7 @@ async function engineRows(name, engine, base, rows) {
                 console.error(`${name}: ${e.message}`);
                 process.exitCode = 1;
             } finally {
-                await engine.stop().catch(() => {});
+                await engine.close().catch(() => {});
             }
         }
     } finally {

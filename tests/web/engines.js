@@ -3,8 +3,8 @@
 //   firefox   Debian's firefox-esr, headless, over WebDriver BiDi (puppeteer-core)
 //   webkit    Debian's WebKitGTK MiniBrowser under an Xvfb of its own, over
 //             W3C WebDriver (WebKitWebDriver), spoken here over plain HTTP
-// launch(name) gives a browser: open(url, { preload }) -> page, rootPid (the
-// process whose tree is the whole browser), close(). A page: evaluate(fn,
+// launch(name) gives a browser: version, open(url, { preload }) -> page,
+// rootPid (the process whose tree is the whole browser), close(). A page: evaluate(fn,
 // ...args), waitFor(fn, arg, timeout), press(key name as puppeteer's), tap(),
 // screenshot(file) of the viewport in device pixels, setViewport(width,
 // height, ratio) (WebKit: its ratio only), close().
@@ -77,6 +77,7 @@ async function puppeteerBrowser(engine, options) {
     });
     return {
         engine,
+        version: await browser.version(),
         rootPid: browser.process().pid,
         async open(url, { preload } = {}) {
             const page = await browser.newPage();
@@ -248,6 +249,7 @@ async function webkit({ ratio = 0 } = {}) {
         await call('POST', '/window/rect', ratio ? ratioWindow : viewport);
         return {
             engine: 'webkit',
+            version: `WebKitGTK ${session.capabilities.browserVersion}`,
             rootPid: driver.pid,
             async open(url, { preload } = {}) {
                 if (preload) throw new Error('WebKit: WebDriver runs no script before a page');
