@@ -2,7 +2,8 @@
 //   chromium  Debian's chromium, headless, over the DevTools protocol (puppeteer-core)
 //   firefox   Debian's firefox-esr, headless, over WebDriver BiDi (puppeteer-core)
 //   webkit    Debian's WebKitGTK MiniBrowser under an Xvfb of its own, over
-//             W3C WebDriver (WebKitWebDriver), spoken here over plain HTTP
+//             W3C WebDriver (WebKitWebDriver), spoken here over plain HTTP;
+//             it paints on the CPU
 // launch(name) gives a browser: version, open(url, { preload }) -> page,
 // rootPid (the process whose tree is the whole browser), close(). A page: evaluate(fn,
 // ...args), waitFor(fn, arg, timeout), press(key name as puppeteer's), tap(),
@@ -201,8 +202,9 @@ class WebDriverPage {
 }
 
 // ratio: a whole device-pixel ratio for the screen (GTK scales only by
-// whole factors), in a window of the screen check's size.
-async function webkit({ ratio = 0 } = {}) {
+// whole factors), in a window of the screen check's size. acceleratedCanvas:
+// the canvas drawn by Skia's GPU side, as WebKit does by default.
+async function webkit({ ratio = 0, acceleratedCanvas = false } = {}) {
     need(binaries.webkitDriver, 'webkit');
     need(binaries.miniBrowser, 'webkit');
     const xvfb = await startXvfb();
@@ -214,8 +216,17 @@ async function webkit({ ratio = 0 } = {}) {
     process.on('exit', stop);  // a test that fails midway leaves no server behind
     try {
         const port = await freePort();
+        // Skia paints on the CPU (and, unless asked, draws the canvas there
+        // too). There is no GPU under Xvfb: Skia's GPU side runs on Mesa's
+        // software GL, its resource cache entered from the main thread, the
+        // GPU painting threads and the compositor's; on a loaded machine that
+        // cache failed its own checks and took the web process down (an
+        // invalid-opcode trap in libwebkit2gtk, "page crash or hang" to the
+        // driver). With both on the CPU the web process never enters that
+        // cache.
         driver = spawn(binaries.webkitDriver, ['--port=' + port], {
-            env: { ...process.env, DISPLAY: xvfb.display, ...(ratio ? { GDK_SCALE: String(ratio) } : {}) },
+            env: { ...process.env, DISPLAY: xvfb.display, WEBKIT_SKIA_ENABLE_CPU_RENDERING: '1',
+                   ...(ratio ? { GDK_SCALE: String(ratio) } : {}) },
             stdio: ['ignore', 'ignore', 'pipe'],
         });
         // Its and MiniBrowser's notices (D-Bus, GTK, a web process that
@@ -238,7 +249,8 @@ async function webkit({ ratio = 0 } = {}) {
         for (let tries = 0; !session; ++tries) {
             try {
                 session = await request('POST', '/session', { capabilities: { alwaysMatch: {
-                    'webkitgtk:browserOptions': { binary: binaries.miniBrowser, args: ['--automation'] } } } });
+                    'webkitgtk:browserOptions': { binary: binaries.miniBrowser,
+                                                  args: ['--automation', '--enable-2d-canvas-acceleration=' + acceleratedCanvas] } } } });
             } catch (e) {
                 if (tries > 300) throw e;
                 await sleep(100);  // the driver is still starting
