@@ -6,9 +6,17 @@
 // (its timers: the time between its waits, the presents left out), the
 // presents, and the page's whole work (every task of the program, from the
 // wait that ends to the next one, the presents and the unwinding and
-// rewinding of the waits included). NATIVE_BENCH is fourview_bench, whose
-// one-thread frames of the same networks are taken in the same run, before
-// and after the pages; their mean is the native figure.
+// rewinding of the waits included). NATIVE_BENCH is fourview_bench, with
+// fourview2_bench beside it; the native frames of the same networks on one
+// thread are taken in the same run, before and after the pages, in two ways:
+//   - with the waits: series drawn as the window program draws them, each
+//     frame's stretches of work between real waits as long as the window's
+//     (Beeld_wachtend_*), the way a page draws its frames; each build its own.
+//     Their counters give the window's presents as well: the program's work
+//     and the presents together stand beside the page's whole work;
+//   - in a loop: one frame drawn over and over without a pause
+//     (Beeld_standaard/8/1, Beeld_sinuoid500/1), the work at its quickest.
+// Their means are the native figures; the first is the like for like.
 //
 // The pages are served from a loopback server with the headers that make a
 // page cross-origin isolated: there the browsers' clocks are fine enough
@@ -32,9 +40,13 @@ const chosen = wanted.length ? wanted : ['chromium'];
 const welcome = ['a', 'Escape', '7', 'Tab'];
 const sinusoid = ['ArrowDown', 'Enter', ...Array(8).fill('ArrowDown'), 'Enter'];
 const networks = [
-    { name: 'sinusoid, defaults (73 x 13 lines)', dialog: ['Enter', 'Enter', 'Enter'], native: 'Beeld_standaard/8/1/real_time', frames: 150 },
-    { name: 'sinusoid, 500 x 500 lines', dialog: ['5', '0', '0', 'Enter', '5', '0', '0', 'Enter', 'Enter'], native: 'Beeld_sinuoid500/1/real_time', frames: 20 },
+    { name: 'sinusoid, defaults (73 x 13 lines)', dialog: ['Enter', 'Enter', 'Enter'], loop: 'Beeld_standaard/8/1',
+      waits: 'Beeld_wachtend_standaard/1', frames: 150 },
+    { name: 'sinusoid, 500 x 500 lines', dialog: ['5', '0', '0', 'Enter', '5', '0', '0', 'Enter', 'Enter'],
+      loop: 'Beeld_sinuoid500/1', waits: 'Beeld_wachtend_sinuoid500/1', frames: 20 },
 ];
+const programs = ['fourview', 'fourview2'];
+const benchOf = (program) => program === 'fourview' ? nativeBench : path.join(path.dirname(nativeBench), 'fourview2_bench');
 
 function serve(dir) {
     const server = http.createServer((req, res) => {
@@ -61,20 +73,31 @@ function median(values) {
     return v[Math.floor(v.length / 2)];
 }
 
-// The one-thread frames of the native build, in microseconds.
-function nativeFrames() {
-    const filter = networks.map((n) => n.native.replace(/\/real_time$/, '') + '/').join('|');
-    const out = execFileSync(nativeBench, [`--benchmark_filter=^(${filter})`, '--benchmark_repetitions=5',
-                                           '--benchmark_report_aggregates_only=true', '--benchmark_format=json'],
+// Each benchmark's microseconds (the median of several repetitions where
+// there are) and counters, keyed by its name without the thread label's suffixes.
+function runBench(binary, names, repetitions) {
+    const filter = names.map((n) => n + '/').join('|');
+    const out = execFileSync(binary, [`--benchmark_filter=^(${filter})`, `--benchmark_repetitions=${repetitions}`,
+                                      '--benchmark_report_aggregates_only=true', '--benchmark_format=json'],
                              { encoding: 'utf8', maxBuffer: 1 << 24 });
-    const frames = {};
+    const results = {};
     for (const b of JSON.parse(out).benchmarks) {
-        if (b.aggregate_name !== 'median') continue;
+        if (repetitions > 1 && b.aggregate_name !== 'median') continue;
+        if (b.error_occurred) throw new Error(`${binary}: ${b.run_name}: ${b.error_message}`);
         const scale = { ns: 1e-3, us: 1, ms: 1e3, s: 1e6 }[b.time_unit];
-        frames[b.run_name] = b.real_time * scale;
+        const name = names.find((n) => b.run_name.startsWith(n + '/'));
+        if (name) results[name] = { us: b.real_time * scale, window_us: b.venster_us, presents_us: b.presents_us, label: b.label };
     }
-    for (const n of networks) if (!(n.native in frames)) throw new Error(`${nativeBench} gave no ${n.native}`);
-    return frames;
+    for (const n of names) if (!(n in results)) throw new Error(`${binary} gave no ${n}`);
+    return results;
+}
+
+// The native one-thread frames: { loop: {network: result}, waits: {program: {network: result}} }.
+function nativeFrames() {
+    const loop = runBench(nativeBench, networks.map((n) => n.loop), 5);
+    const waits = {};
+    for (const p of programs) waits[p] = runBench(benchOf(p), networks.map((n) => n.waits), 1);
+    return { loop, waits };
 }
 
 async function pageFrames(engine, url, network) {
@@ -124,7 +147,7 @@ async function pageFrames(engine, url, network) {
 // One engine's rows: each page, each network.
 async function engineRows(name, engine, base, rows) {
     console.log(`${name}: ${engine.version}`);
-    for (const program of ['fourview', 'fourview2']) {
+    for (const program of programs) {
         const size = fs.statSync(path.join(pagesDir, program + '.html')).size;
         for (const network of networks) {
             const f = await pageFrames(engine, base + program + '.html', network);
@@ -165,14 +188,26 @@ async function engineRows(name, engine, base, rows) {
         server.close();
     }
     const after = nativeFrames();
-    console.log('native one thread, before and after the pages: ' + networks.map((n) =>
-        `${n.name} ${before[n.native].toFixed(1)} and ${after[n.native].toFixed(1)} µs`).join('; '));
+    const both = (a, b, key = 'us') => `${a[key].toFixed(1)} and ${b[key].toFixed(1)} µs`;
+    for (const n of networks) {
+        console.log(`native one thread, before and after the pages, ${n.name}: in a loop ${both(before.loop[n.loop], after.loop[n.loop])}; ` +
+                    programs.map((p) => `${p} with the waits ${both(before.waits[p][n.waits], after.waits[p][n.waits])}, ` +
+                        `with the window's presents ${both(before.waits[p][n.waits], after.waits[p][n.waits], 'window_us')}`).join('; '));
+    }
+    console.log(`(the window: ${after.waits.fourview[networks[0].waits].label})`);
+    const mid = (a, b, key = 'us') => (a[key] + b[key]) / 2;
     for (const row of rows) {
         const n = networks.find((m) => m.name === row.network);
-        row.native = (before[n.native] + after[n.native]) / 2;
-        console.log(`${row.engine} ${row.program}.html, ${row.network}: program ${row.program_us.toFixed(1)} µs, ` +
-                    `page ${row.page_us.toFixed(1)} µs, native ${row.native.toFixed(1)} µs: ` +
-                    `${(row.program_us / row.native).toFixed(2)} x (page ${(row.page_us / row.native).toFixed(2)} x)`);
+        const b = before.waits[row.program][n.waits], a = after.waits[row.program][n.waits];
+        row.native_waits = mid(b, a);
+        row.native_window = mid(b, a, 'window_us');
+        row.native_loop = mid(before.loop[n.loop], after.loop[n.loop]);
+        console.log(`${row.engine} ${row.program}.html, ${row.network}: ` +
+                    `program ${row.program_us.toFixed(1)} µs against native with the waits ${row.native_waits.toFixed(1)} µs: ` +
+                    `${(row.program_us / row.native_waits).toFixed(2)} x; ` +
+                    `page ${row.page_us.toFixed(1)} µs against the window's ${row.native_window.toFixed(1)} µs: ` +
+                    `${(row.page_us / row.native_window).toFixed(2)} x; ` +
+                    `program against native in a loop ${row.native_loop.toFixed(1)} µs: ${(row.program_us / row.native_loop).toFixed(2)} x`);
     }
     if (process.env.FOURVIEW_BENCH_JSON) fs.writeFileSync(process.env.FOURVIEW_BENCH_JSON, JSON.stringify(rows, null, 1));
 })().catch((e) => {
