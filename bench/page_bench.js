@@ -16,7 +16,9 @@
 //     and the presents together stand beside the page's whole work;
 //   - in a loop: one frame drawn over and over without a pause
 //     (Beeld_standaard/8/1, Beeld_sinuoid500/1), the work at its quickest.
-// Their means are the native figures; the first is the like for like.
+// Their means are the native figures; the first is the like for like. The
+// loop is also run in each engine (beeldlus.js, beside the pages' folder,
+// built by `make bench-web`): the same code, what the engine makes of it.
 //
 // The pages are served from a loopback server with the headers that make a
 // page cross-origin isolated: there the browsers' clocks are fine enough
@@ -48,21 +50,28 @@ const networks = [
 const programs = ['fourview', 'fourview2'];
 const benchOf = (program) => program === 'fourview' ? nativeBench : path.join(path.dirname(nativeBench), 'fourview2_bench');
 
+const loopScript = path.join(pagesDir, '..', 'beeldlus.js');
+const loopPage = '<!DOCTYPE html><meta charset="utf-8"><title>beeldlus</title><script src="beeldlus.js"></script>';
+
 function serve(dir) {
     const server = http.createServer((req, res) => {
         const name = path.basename(decodeURIComponent(req.url.split('?')[0]));
         const file = path.join(dir, name);
-        if (!/^fourview2?\.html$/.test(name) || !fs.existsSync(file)) {
+        let body = null, type = 'text/html; charset=utf-8';
+        if (/^fourview2?\.html$/.test(name) && fs.existsSync(file)) body = fs.readFileSync(file);
+        else if (name === 'beeldlus.html') body = loopPage;
+        else if (name === 'beeldlus.js' && fs.existsSync(loopScript)) [body, type] = [fs.readFileSync(loopScript), 'text/javascript'];
+        if (body === null) {
             res.writeHead(404);
             res.end();
             return;
         }
         res.writeHead(200, {
-            'Content-Type': 'text/html; charset=utf-8',
+            'Content-Type': type,
             'Cross-Origin-Opener-Policy': 'same-origin',
             'Cross-Origin-Embedder-Policy': 'require-corp',
         });
-        res.end(fs.readFileSync(file));
+        res.end(body);
     });
     return new Promise((r) => server.listen(0, '127.0.0.1', () => r(server)));
 }
@@ -144,15 +153,36 @@ async function pageFrames(engine, url, network) {
     }
 }
 
+// The native loop's frames in the engine, in microseconds by network name.
+async function loopFrames(engine, base) {
+    const page = await engine.open(base + 'beeldlus.html');
+    try {
+        const deadline = Date.now() + 300000;
+        for (;;) {
+            const r = await page.evaluate('self.beeldlus ? JSON.stringify(self.beeldlus) : ""');
+            if (r) {
+                const f = JSON.parse(r);
+                return { [networks[0].name]: f.defaults, [networks[1].name]: f.dense };
+            }
+            if (Date.now() > deadline) throw new Error('beeldlus.html gave no figures');
+            await new Promise((res) => setTimeout(res, 200));
+        }
+    } finally {
+        await page.close();
+    }
+}
+
 // One engine's rows: each page, each network.
 async function engineRows(name, engine, base, rows) {
     console.log(`${name}: ${engine.version}`);
+    const loop = await loopFrames(engine, base);
+    console.log('  the native loop in the engine: ' + networks.map((n) => `${n.name} ${loop[n.name].toFixed(1)} µs`).join(', '));
     for (const program of programs) {
         const size = fs.statSync(path.join(pagesDir, program + '.html')).size;
         for (const network of networks) {
             const f = await pageFrames(engine, base + program + '.html', network);
             const row = {
-                engine: name, program, size, network: network.name, frames: f.program.length,
+                engine: name, program, size, network: network.name, frames: f.program.length, engine_loop_us: loop[network.name],
                 program_us: mean(f.program), program_median_us: median(f.program),
                 page_us: mean(f.page), present_us: mean(f.present), presents: mean(f.presents),
             };
@@ -167,6 +197,7 @@ async function engineRows(name, engine, base, rows) {
 
 (async () => {
     for (const e of chosen) if (!['chromium', 'firefox', 'webkit'].includes(e)) throw new Error(`unknown engine ${e} (chromium, firefox or webkit)`);
+    if (!fs.existsSync(loopScript)) throw new Error(`${loopScript} is missing: \`make bench-web\` builds it`);
     const before = nativeFrames();
     const server = await serve(pagesDir);
     const base = `http://127.0.0.1:${server.address().port}/`;
@@ -207,7 +238,8 @@ async function engineRows(name, engine, base, rows) {
                     `${(row.program_us / row.native_waits).toFixed(2)} x; ` +
                     `page ${row.page_us.toFixed(1)} µs against the window's ${row.native_window.toFixed(1)} µs: ` +
                     `${(row.page_us / row.native_window).toFixed(2)} x; ` +
-                    `program against native in a loop ${row.native_loop.toFixed(1)} µs: ${(row.program_us / row.native_loop).toFixed(2)} x`);
+                    `program against native in a loop ${row.native_loop.toFixed(1)} µs: ${(row.program_us / row.native_loop).toFixed(2)} x; ` +
+                    `the loop in the engine ${row.engine_loop_us.toFixed(1)} µs: ${(row.engine_loop_us / row.native_loop).toFixed(2)} x`);
     }
     if (process.env.FOURVIEW_BENCH_JSON) fs.writeFileSync(process.env.FOURVIEW_BENCH_JSON, JSON.stringify(rows, null, 1));
 })().catch((e) => {
