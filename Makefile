@@ -122,11 +122,13 @@ package: build
 bench: configure
 	cmake --build $(BUILD) -j $(JOBS)
 	./$(BUILD)/bench/fourview_bench
+	./$(BUILD)/bench/fourview2_bench
 
 # The browser tests' node modules (puppeteer-core) drive the browsers.
 bench-web: web build
+	$(EMSCRIPTEN_ENV) cmake --build $(WEB_BUILD) -j $(JOBS) --target beeldlus
 	@grep -q '^FOURVIEW_WEB_TESTS:BOOL=ON' $(BUILD)/CMakeCache.txt || cmake -S . -B $(BUILD) $(WEB_TESTS) $(CMAKE_FLAGS)
-	cmake --build $(BUILD) -j $(JOBS) --target fourview_bench web_test_modules
+	cmake --build $(BUILD) -j $(JOBS) --target fourview_bench fourview2_bench web_test_modules
 	NODE_PATH=$(CURDIR)/$(BUILD)/tests/web/npm/node_modules node bench/page_bench.js $(WEB_BUILD)/web $(BUILD)/bench/fourview_bench $(ENGINES)
 
 clean:

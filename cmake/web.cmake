@@ -75,3 +75,15 @@ foreach(build "fourview;0" "fourview2;1")
     VERBATIM)
   add_custom_target(${name}-html ALL DEPENDS ${page})
 endforeach()
+
+# The native benchmark's frame in a loop, built from the same objects' flags
+# as the pages (without their waits, so without ASYNCIFY): `make bench-web`
+# opens it in each engine beside the pages.
+add_executable(beeldlus EXCLUDE_FROM_ALL ${CMAKE_SOURCE_DIR}/bench/web/beeldlus.cpp ${WEB_PROGRAM_SOURCES}
+  $<TARGET_OBJECTS:fourview_font> $<TARGET_OBJECTS:fourview_talen>)
+target_include_directories(beeldlus PRIVATE ${CMAKE_SOURCE_DIR}/src)
+target_compile_definitions(beeldlus PRIVATE FOURVIEW_VARIANT=0)
+target_compile_options(beeldlus PRIVATE ${WEB_COMPILE_OPTIONS})
+target_link_options(beeldlus PRIVATE -fexceptions -mbulk-memory -flto -sSINGLE_FILE -sENVIRONMENT=web
+  -sFILESYSTEM=0 -sALLOW_MEMORY_GROWTH=1)
+set_source_files_properties(${CMAKE_SOURCE_DIR}/bench/web/beeldlus.cpp PROPERTIES COMPILE_OPTIONS -fexceptions)
