@@ -26,9 +26,7 @@ protected:
     void SetUp() override {
         setenv("SDL_VIDEODRIVER", "dummy", 1);
         setenv("SDL_AUDIODRIVER", "dummy", 1);
-        home = fs::path(testing::TempDir()) /
-               ("fourview-thuis-" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(home);
+        home = eigenMap("fourview-thuis-" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
         fs::create_directories(home / "bin");
         oldHome = std::getenv("HOME") ? std::getenv("HOME") : "";
         oldPath = std::getenv("PATH") ? std::getenv("PATH") : "";

@@ -14,10 +14,7 @@ namespace {
 namespace fs = std::filesystem;
 
 fs::path map(const std::string& naam) {
-    const fs::path p = fs::path(testing::TempDir()) / ("fourview-film-" + naam);
-    fs::remove_all(p);
-    fs::create_directories(p);
-    return p;
+    return eigenMap("fourview-film-" + naam);
 }
 
 // From the main menu: the circle with every prompt answered with Enter,

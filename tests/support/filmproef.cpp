@@ -2,8 +2,29 @@
 
 #include <png.h>
 
+#include <unistd.h>
+
 #include <cmath>
 #include <cstring>
+
+namespace {
+// The folders made, removed when the test process ends.
+struct Mappen {
+    std::vector<std::filesystem::path> gemaakt;
+    ~Mappen() {
+        std::error_code fout;
+        for (const auto& p : gemaakt) std::filesystem::remove_all(p, fout);
+    }
+} mappen;
+}  // namespace
+
+std::filesystem::path eigenMap(const std::string& naam) {
+    const std::filesystem::path p = std::filesystem::path(testing::TempDir()) / (naam + "-" + std::to_string(getpid()));
+    std::filesystem::remove_all(p);
+    std::filesystem::create_directories(p);
+    mappen.gemaakt.push_back(p);
+    return p;
+}
 
 void verwachtFilm(const GifFilm& film, const std::vector<Kijker::Getoond>& getoond, double einde) {
     ASSERT_EQ(film.error, "");

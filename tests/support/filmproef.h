@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -64,6 +65,11 @@ private:
 // picture shown for less is left out, its time going to the next, and the
 // last lasts at least two.
 void verwachtFilm(const GifFilm& film, const std::vector<Kijker::Getoond>& getoond, double einde);
+
+// A new, empty folder under the temporary folder, of this test process's
+// own (test runs side by side, from other build folders, never share it),
+// removed when the process ends.
+std::filesystem::path eigenMap(const std::string& naam);
 
 // The RGB pixels of a PNG; empty when it cannot be read.
 std::vector<Rgb> leesPng(const std::string& pad);

@@ -10,9 +10,7 @@
 
 TEST(Film, BackgroundColourChangeIsShownWhereItHappens) {
     namespace fs = std::filesystem;
-    const fs::path uit = fs::path(testing::TempDir()) / "fourview2-film-grijs";
-    fs::remove_all(uit);
-    fs::create_directories(uit);
+    const fs::path uit = eigenMap("fourview2-film-grijs");
 
     beginwaarden();
     screen = Screen{};
