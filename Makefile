@@ -1,9 +1,9 @@
 # make run   - installs what is missing, builds and starts fourview
 # make run2  - the same for fourview2, the silent, clock-paced variant build
 # make test  - the same set-up and the tests' and pages' packages, builds
-#              everything and runs every test but the WebKit page tests
+#              everything and runs every test
 # make test-webkit - the same, then only the page tests in WebKit (MiniBrowser
-#              under Xvfb), which are not yet reliable under a loaded ctest -j
+#              under Xvfb)
 # make install PREFIX=/usr/local - builds, then installs the programs, their
 #              desktop entries, icons and man pages under PREFIX (DESTDIR too)
 # make package - builds, then packs build/fourview_VERSION_ARCH.deb for Debian and Ubuntu
@@ -76,12 +76,10 @@ test-build: web deps-test $(BUILD)/CMakeCache.txt
 	    || cmake -S . -B $(BUILD) $(WEB_TESTS) $(CMAKE_FLAGS)
 	cmake --build $(BUILD) -j $(JOBS)
 
-# WebKit's page tests (label webkit) run on their own: now and then, beside
-# many other tests, MiniBrowser loses its page ("page crash or hang") or
-# shows a screen it has not painted yet.
 test: test-build
-	cd $(BUILD) && ctest --output-on-failure -j $(JOBS) -LE '^webkit$$'
+	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
+# WebKit's page tests (label webkit) alone.
 test-webkit: test-build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS) -L '^webkit$$'
 
