@@ -65,10 +65,11 @@ void Netwerkberekening_sinuoid2000(benchmark::State& state) {
 // The last argument is the thread count: 1 the serial path, 0 every core.
 BENCHMARK(Netwerkberekening_sinuoid2000)->Arg(1)->Arg(0)->UseRealTime()->Unit(benchmark::kMillisecond);
 
-// The computation alone, without dimensioning the grids.
-void Berekening_sinuoid2000(benchmark::State& state) {
+// The computation alone, without dimensioning the grids, of figure nr with
+// its dialog answered with the keys.
+void berekening_van(benchmark::State& state, int nr, const char* keys) {
     const standaard::Draden draden(state, 0);
-    standaard::kies(8, "\"2000\" enter \"2000\" enter enter");
+    standaard::kies(nr, keys);
     standaard::bereken();
     for (auto _ : state) {
         berekenfiguur();
@@ -76,19 +77,15 @@ void Berekening_sinuoid2000(benchmark::State& state) {
     }
     state.SetItemsProcessed(state.iterations() * standaard::punten());
 }
+
+void Berekening_sinuoid2000(benchmark::State& state) { berekening_van(state, 8, "\"2000\" enter \"2000\" enter enter"); }
 BENCHMARK(Berekening_sinuoid2000)->Arg(1)->Arg(0)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 // The typed function (X^2+1)/(X^2-1) evaluated on a cartesian grid of 2000
-// by 2000 lines, the computation alone: each point read from the program.
+// by 2000 lines: each point read from the program.
 void Berekening_eigenfunctie2000(benchmark::State& state) {
-    const standaard::Draden draden(state, 0);
-    standaard::kies(11, "\"(X^2+1)/(X^2-1)\" enter enter enter enter enter enter \"2000\" enter \"2000\" enter enter");
-    standaard::bereken();
-    for (auto _ : state) {
-        berekenfiguur();
-        benchmark::DoNotOptimize(netwerk.y1(2000, 2000));
-    }
-    state.SetItemsProcessed(state.iterations() * standaard::punten());
+    berekening_van(state, 11,
+                   "\"(X^2+1)/(X^2-1)\" enter enter enter enter enter enter \"2000\" enter \"2000\" enter enter");
 }
 BENCHMARK(Berekening_eigenfunctie2000)->Arg(1)->Arg(0)->UseRealTime()->Unit(benchmark::kMillisecond);
 
