@@ -6,10 +6,10 @@
 
 #include "console/backend/script/script.h"
 #include "figures/figuren.h"
-#include "figures/netwerk.h"
 #include "figures/wandelingen.h"
-#include "shell/toestand.h"
 #include "standaard.h"
+#include "state/netwerk.h"
+#include "state/toestand.h"
 
 namespace {
 

@@ -8,12 +8,14 @@
 #include "console/backend/script/script.h"
 #include "console/console.h"
 #include "console/parallel.h"
-#include "figures/netwerk.h"
 #include "render/assenbeelden.h"
 #include "render/beeld.h"
-#include "render/projectie.h"
-#include "shell/toestand.h"
+#include "render/venster.h"
 #include "standaard.h"
+#include "state/netwerk.h"
+#include "state/projectie.h"
+#include "state/reeks.h"
+#include "state/toestand.h"
 
 namespace {
 

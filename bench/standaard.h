@@ -11,9 +11,9 @@
 #include "console/console.h"
 #include "console/parallel.h"
 #include "figures/figuren.h"
-#include "figures/netwerk.h"
-#include "render/projectie.h"
-#include "shell/toestand.h"
+#include "state/netwerk.h"
+#include "state/projectie.h"
+#include "state/toestand.h"
 
 namespace standaard {
 

@@ -25,8 +25,8 @@
 #include "console/backend/script/script.h"
 #include "console/console.h"
 #include "shell/hoofdlus.h"
-#include "shell/variant.h"
 #include "standaard.h"
+#include "state/variant.h"
 #include "venster.h"
 
 namespace {

@@ -8,6 +8,7 @@ file(GLOB_RECURSE WEB_PROGRAM_SOURCES CONFIGURE_DEPENDS
   ${CMAKE_SOURCE_DIR}/src/figures/*.cpp
   ${CMAKE_SOURCE_DIR}/src/render/*.cpp
   ${CMAKE_SOURCE_DIR}/src/curves/*.cpp
+  ${CMAKE_SOURCE_DIR}/src/state/*.cpp
   ${CMAKE_SOURCE_DIR}/src/console/*.cpp)
 list(FILTER WEB_PROGRAM_SOURCES EXCLUDE REGEX "/src/console/backend/")
 # The page reads links in the replay tool's script words, with its reader.

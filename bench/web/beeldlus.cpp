@@ -13,11 +13,13 @@
 #include "console/backend/backend.h"
 #include "console/console.h"
 #include "figures/figuren.h"
-#include "figures/netwerk.h"
 #include "render/assenbeelden.h"
 #include "render/beeld.h"
-#include "render/projectie.h"
-#include "shell/toestand.h"
+#include "render/venster.h"
+#include "state/netwerk.h"
+#include "state/projectie.h"
+#include "state/reeks.h"
+#include "state/toestand.h"
 
 namespace {
 

@@ -1,3 +1,4 @@
+// Room app/: the top, the mains of the programs; it may use every room.
 // fourview: the program in a window, with keyboard and speaker.
 //   fourview [--taal nl|en] [--help | --version]
 #include <cstdio>
@@ -9,7 +10,7 @@
 #include "console/backend/sdl/sdlbackend.h"
 #include "console/taal.h"
 #include "shell/hoofdlus.h"
-#include "shell/variant.h"
+#include "state/variant.h"
 
 #ifndef FOURVIEW_VERSION
 #define FOURVIEW_VERSION "0.1.0"

@@ -1,3 +1,4 @@
+// Room app/: the top, the mains of the programs; it may use every room.
 // fourview in a page: the program over the page backend. When it ends, in
 // whatever way, the last screen stays and the page says so; a key or a tap
 // then starts it again from its first screen, every start value set anew.
@@ -8,7 +9,7 @@
 #include "console/screen.h"
 #include "console/taal.h"
 #include "shell/hoofdlus.h"
-#include "shell/variant.h"
+#include "state/variant.h"
 
 int main() {
     WebBackend page;

@@ -1,3 +1,4 @@
+// Room app/: the top, the mains of the programs; it may use every room.
 // fourview-replay: the program headless, keys from a script, pictures to files.
 //   fourview-replay [--clock SECONDS] [--taal nl|en] SCRIPT OUTDIR
 //   fourview-replay --help | --version
@@ -13,7 +14,7 @@
 #include "console/backend/script/script.h"
 #include "console/taal.h"
 #include "shell/hoofdlus.h"
-#include "shell/variant.h"
+#include "state/variant.h"
 
 namespace {
 const char* programName() { return variant ? "fourview2-replay" : "fourview-replay"; }

@@ -1,4 +1,5 @@
 #pragma once
+// Room console/: the platform services under the whole program; it includes no room above it.
 // The platform services every page uses: screen and text, formatted numbers,
 // number entry, keys, the clock, pauses, the logical window with lines,
 // points and fill, and tunes. All of them block until done.

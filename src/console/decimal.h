@@ -1,4 +1,5 @@
 #pragma once
+// Room console/: the platform services under the whole program; it includes no room above it.
 // Decimal text of floating-point numbers, independent of the locale: the
 // shortest scientific digits that read back as the same number, and reading
 // a float. The standard library's <charconv> where it has them for floating

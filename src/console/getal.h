@@ -1,4 +1,5 @@
 #pragma once
+// Room console/: the platform services under the whole program; it includes no room above it.
 // Numbers as the program uses them: reals are 32-bit floats; a real used as an
 // index or bound is rounded to the nearest whole number, halves to even.
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "shell/keuzelus.h"
+#include "console/keuzelus.h"
 
 #include "console/console.h"
 #include "console/getal.h"

@@ -1,4 +1,5 @@
 #pragma once
+// Room console/: the platform services under the whole program; it includes no room above it.
 // The one arrow-key selection loop of every list in the program.
 #include <functional>
 #include <string>

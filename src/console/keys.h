@@ -1,4 +1,5 @@
 #pragma once
+// Room console/: the platform services under the whole program; it includes no room above it.
 // Keys are PC key texts: one character, or character 0 followed by the scan
 // character for an extended key. The empty text means "no key".
 #include <string>

@@ -1,4 +1,5 @@
 #pragma once
+// Room console/: the platform services under the whole program; it includes no room above it.
 // Reading a number from typed text.
 #include <optional>
 #include <string_view>

@@ -1,4 +1,5 @@
 #pragma once
+// Room console/: the platform services under the whole program; it includes no room above it.
 // Work shared over threads: a range cut into consecutive pieces that the
 // threads, the calling one among them, take in turn, and a wait for all.
 // FOURVIEW_THREADS=N in the environment chooses how many threads (default,

@@ -1,4 +1,5 @@
 #pragma once
+// Room console/: the platform services under the whole program; it includes no room above it.
 // The one screen every page draws into: 640x480 palette indices, the 80x30
 // text cells as printed, the cursor, the text colour and the logical window.
 // Backends only show it.

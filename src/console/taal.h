@@ -1,4 +1,5 @@
 #pragma once
+// Room console/: the platform services under the whole program; it includes no room above it.
 // The language of the texts the program shows. Dutch, the program's own, is
 // written in the code where each text is printed; every other language is a
 // table made from po/LANG.po when the program is built, in which vertaal

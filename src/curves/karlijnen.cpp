@@ -6,9 +6,9 @@
 #include "console/getal.h"
 #include "console/taal.h"
 #include "curves/netlijnen.h"
-#include "figures/netwerk.h"
-#include "shell/toestand.h"
-#include "shell/variant.h"
+#include "state/netwerk.h"
+#include "state/toestand.h"
+#include "state/variant.h"
 
 namespace {
 // Which of the three highlight colours of the colour scheme.

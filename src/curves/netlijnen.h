@@ -1,11 +1,12 @@
 #pragma once
+// Room curves/: drawn over a frame; it uses state/ and console/.
 // Drawing parts of the projected network: one segment between two
 // neighbouring points (u, v), in one colour. The curves and the scanning name
 // lines as the network does: line m = k runs through (k, 0) .. (k, nmax),
 // line n = k through (0, k) .. (mmax, k).
 #include "console/console.h"
 #include "console/getal.h"
-#include "render/projectie.h"
+#include "state/projectie.h"
 
 // A point inside both projected grids. The counts may have come from a typed
 // fraction or a negative entry; a segment that would reach outside the grids

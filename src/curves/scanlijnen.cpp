@@ -5,15 +5,15 @@
 
 #include "console/console.h"
 #include "console/getal.h"
+#include "console/keuzelus.h"
 #include "console/taal.h"
 #include "curves/netlijnen.h"
-#include "figures/netwerk.h"
-#include "render/beeld.h"
-#include "render/pauzes.h"
-#include "shell/hoofdlus.h"
-#include "shell/keuzelus.h"
-#include "shell/toestand.h"
-#include "shell/variant.h"
+#include "state/melodie.h"
+#include "state/netwerk.h"
+#include "state/pauzes.h"
+#include "state/reeks.h"
+#include "state/toestand.h"
+#include "state/variant.h"
 
 namespace {
 // The variant waits on the clock instead: 0.1 s per step.

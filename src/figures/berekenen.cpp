@@ -1,6 +1,6 @@
 #include "figures/figuren.h"
-#include "figures/netwerk.h"
-#include "shell/toestand.h"
+#include "state/netwerk.h"
+#include "state/toestand.h"
 
 void berekenfiguur() {
     // Only the typed function leaves out the points it cannot draw.

@@ -4,7 +4,7 @@
 
 #include "console/console.h"
 #include "console/taal.h"
-#include "shell/toestand.h"
+#include "state/toestand.h"
 
 void dialoogkop() {
     locate(28, 1);

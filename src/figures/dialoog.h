@@ -1,4 +1,5 @@
 #pragma once
+// Room figures/: the figures and their network computations; it uses render/, curves/, state/ and console/.
 // The pattern every figure dialog follows: a header, formula lines, then each
 // parameter with its description and a prompt that shows its default.
 #include <initializer_list>

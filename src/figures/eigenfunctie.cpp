@@ -15,8 +15,8 @@
 #include "console/taal.h"
 #include "figures/dialoog.h"
 #include "figures/figuren.h"
-#include "figures/netwerk.h"
-#include "shell/toestand.h"
+#include "state/netwerk.h"
+#include "state/toestand.h"
 
 std::string foutmelding(const Leesfout& f) {
     const std::string positie = std::to_string(f.positie);

@@ -1,4 +1,5 @@
 #pragma once
+// Room figures/: the figures and their network computations; it uses render/, curves/, state/ and console/.
 // Figure 11, the typed function: the parts of its dialog that tests call.
 #include <string>
 

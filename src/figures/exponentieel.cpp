@@ -7,8 +7,8 @@
 #include "figures/dialoog.h"
 #include "figures/figuren.h"
 #include "figures/figuurlijsten.h"
-#include "figures/netwerk.h"
-#include "shell/toestand.h"
+#include "state/netwerk.h"
+#include "state/toestand.h"
 
 void vraagexponentieel() {
     dialoogkop();

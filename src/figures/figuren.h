@@ -1,4 +1,5 @@
 #pragma once
+// Room figures/: the figures and their network computations; it uses render/, curves/, state/ and console/.
 // The figure menu, and the dialog and computation of each of the ten
 // built-in figures and of the typed function, figure 11.
 void kiesfiguur();

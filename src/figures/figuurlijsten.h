@@ -1,4 +1,5 @@
 #pragma once
+// Room figures/: the figures and their network computations; it uses render/, curves/, state/ and console/.
 // The parameters the figure dialogs keep for their computations: each
 // figure's own lists, which stay until that figure's dialog runs again.
 #include <string>

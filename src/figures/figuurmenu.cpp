@@ -1,11 +1,11 @@
 #include "console/console.h"
 #include "console/getal.h"
+#include "console/keuzelus.h"
 #include "console/taal.h"
 #include "figures/figuren.h"
-#include "shell/hoofdlus.h"
-#include "shell/keuzelus.h"
-#include "shell/toestand.h"
-#include "shell/variant.h"
+#include "state/melodie.h"
+#include "state/toestand.h"
+#include "state/variant.h"
 
 namespace {
 struct Figuur {

@@ -1,4 +1,5 @@
 #pragma once
+// Room figures/: the figures and their network computations; it uses render/, curves/, state/ and console/.
 // A typed function Y = F(X): the text read once into a compact program, a
 // flat list of steps for a stack, then evaluated for each point in
 // double-precision complex arithmetic. Pure code: nothing here knows the

@@ -1,4 +1,5 @@
 #pragma once
+// Room figures/: the figures and their network computations; it uses render/, curves/, state/ and console/.
 // The walks that place the lines of the figures with an adaptive step: each
 // a pure function of its dialog values, giving a list and its highest index.
 #include <array>

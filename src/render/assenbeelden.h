@@ -1,9 +1,10 @@
 #pragma once
+// Room render/: projecting and drawing frames and series; it uses curves/, state/ and console/.
 // The images of the four axes on the paper plane, and how each of the
 // thirteen rotation modes turns them. Pure functions of their arguments.
 #include <cstdint>
 
-#include "render/projectie.h"
+#include "state/projectie.h"
 
 struct Assenbeelden {
     float ux1 = 0, vx1 = 0, ux2 = 0, vx2 = 0, uy1 = 0, vy1 = 0, uy2 = 0, vy2 = 0;

@@ -10,13 +10,13 @@
 #include "console/taal.h"
 #include "curves/karlijnen.h"
 #include "curves/scanlijnen.h"
-#include "render/pauzes.h"
-#include "render/projectie.h"
-#include "shell/hoofdlus.h"
-#include "shell/toestand.h"
-#include "shell/variant.h"
-
-Reeks reeks;
+#include "render/venster.h"
+#include "state/melodie.h"
+#include "state/pauzes.h"
+#include "state/projectie.h"
+#include "state/reeks.h"
+#include "state/toestand.h"
+#include "state/variant.h"
 
 namespace {
 // The text position just after the title in row 1, taken once per figure

@@ -5,11 +5,11 @@
 #include <string>
 
 #include "console/console.h"
+#include "console/keuzelus.h"
 #include "console/taal.h"
-#include "render/projectie.h"
-#include "shell/hoofdlus.h"
-#include "shell/keuzelus.h"
-#include "shell/toestand.h"
+#include "state/melodie.h"
+#include "state/projectie.h"
+#include "state/toestand.h"
 
 namespace {
 constexpr float lengtestap = 0.05f;

@@ -3,8 +3,10 @@
 #include "console/console.h"
 #include "render/assenbeelden.h"
 #include "render/beeld.h"
-#include "render/projectie.h"
-#include "shell/toestand.h"
+#include "render/venster.h"
+#include "state/projectie.h"
+#include "state/reeks.h"
+#include "state/toestand.h"
 
 void roteer() {
     Reeks& r = reeks;

@@ -3,24 +3,14 @@
 #include "console/console.h"
 #include "console/taal.h"
 #include "figures/figuren.h"
-#include "figures/netwerk.h"
-#include "render/beeld.h"
-#include "render/projectie.h"
 #include "render/roteer.h"
 #include "shell/paginas.h"
-#include "shell/toestand.h"
-#include "shell/variant.h"
-
-// The variant build is silent: no tune is even started.
-void signaaltoon() {
-    if constexpr (!variant) playTune("o4l12d");
-}
-
-void melodie(const char* tune) {
-    if constexpr (!variant) {
-        if (voorkeur.kenmelodie == 1) playTune(tune);
-    }
-}
+#include "state/melodie.h"
+#include "state/netwerk.h"
+#include "state/projectie.h"
+#include "state/reeks.h"
+#include "state/toestand.h"
+#include "state/variant.h"
 
 void programma() {
     beginwaarden();

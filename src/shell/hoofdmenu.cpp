@@ -2,13 +2,13 @@
 
 #include "console/console.h"
 #include "console/getal.h"
+#include "console/keuzelus.h"
 #include "console/taal.h"
 #include "figures/figuren.h"
 #include "render/projectieassen.h"
-#include "shell/hoofdlus.h"
-#include "shell/keuzelus.h"
 #include "shell/paginas.h"
-#include "shell/toestand.h"
+#include "state/melodie.h"
+#include "state/toestand.h"
 
 namespace {
 const char* const hoofdmenutekst[7] = {

@@ -1,4 +1,5 @@
 #pragma once
+// Room shell/: the pages and the main loop; only app/ includes it.
 // The pages of the shell.
 void hoofdmenu();          // main menu: sets menukeuze; ends the program on " -> END"
 void welkom();             // the four welcome pages

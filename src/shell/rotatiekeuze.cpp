@@ -1,9 +1,9 @@
 #include "console/console.h"
+#include "console/keuzelus.h"
 #include "console/taal.h"
-#include "shell/hoofdlus.h"
-#include "shell/keuzelus.h"
 #include "shell/paginas.h"
-#include "shell/toestand.h"
+#include "state/melodie.h"
+#include "state/toestand.h"
 
 namespace {
 const char* const rotatietekst[13] = {

@@ -4,12 +4,13 @@
 
 #include "console/console.h"
 #include "console/getal.h"
+#include "console/keuzelus.h"
 #include "console/taal.h"
 #include "curves/scanlijnen.h"
-#include "shell/hoofdlus.h"
-#include "shell/keuzelus.h"
 #include "shell/paginas.h"
-#include "shell/toestand.h"
+#include "state/melodie.h"
+#include "state/reeks.h"
+#include "state/toestand.h"
 
 namespace {
 constexpr std::array<const char*, 8> optietekst = {

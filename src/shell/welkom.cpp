@@ -4,8 +4,8 @@
 
 #include "console/console.h"
 #include "console/taal.h"
-#include "shell/hoofdlus.h"
 #include "shell/paginas.h"
+#include "state/melodie.h"
 
 namespace {
 // Clears the screen, plays the page's tune and prints the title with the page

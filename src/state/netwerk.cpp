@@ -1,4 +1,4 @@
-#include "figures/netwerk.h"
+#include "state/netwerk.h"
 
 #include <algorithm>
 #include <cstddef>

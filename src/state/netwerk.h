@@ -1,4 +1,5 @@
 #pragma once
+// Room state/: the run state under curves/, render/ and figures/; it uses console/ only.
 // The coordinate network: two families of parameter lines on the surface
 // (x1, x2, y1, y2), stored as four grids indexed (m, n), m first.
 #include <cstddef>

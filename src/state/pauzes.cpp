@@ -1,4 +1,4 @@
-#include "render/pauzes.h"
+#include "state/pauzes.h"
 
 #include <algorithm>
 

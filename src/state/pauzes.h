@@ -1,4 +1,5 @@
 #pragma once
+// Room state/: the run state under curves/, render/ and figures/; it uses console/ only.
 // The drawing pauses. The main build pauses for fixed real-time lengths; the
 // variant build waits on the clock instead, at its own places.
 constexpr double beeldpauze = 0.05;  // seconds: each of the two pauses of a figure frame

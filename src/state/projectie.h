@@ -1,7 +1,9 @@
 #pragma once
-// The projection of the four axes onto the paper plane (u, v), the projected
-// network and the drawing window.
-#include "figures/netwerk.h"
+// Room state/: the run state under curves/, render/ and figures/; it uses console/ only.
+// The projection of the four axes onto the paper plane (u, v) and the
+// projected network: written by the axes editor, the rotation and the
+// projection of each frame, read by everything that draws.
+#include "state/netwerk.h"
 
 struct Projectie {
     float lenx2 = 0, argx2 = 0;   // image of the x2 axis: length, angle in degrees
@@ -17,6 +19,5 @@ struct Projectie {
 
 extern Projectie projectie;
 
+// Start-up step 6: the projection's default lengths and angles.
 void initprojectie();
-void projecteer();
-void venster();

@@ -1,12 +1,12 @@
-#include "shell/toestand.h"
+#include "state/toestand.h"
 
 #include <cmath>
 
 #include "console/taal.h"
-#include "figures/netwerk.h"
-#include "render/beeld.h"
-#include "render/projectie.h"
-#include "shell/variant.h"
+#include "state/netwerk.h"
+#include "state/projectie.h"
+#include "state/reeks.h"
+#include "state/variant.h"
 
 Toestand toestand;
 Voorkeurinstellingen voorkeur;

@@ -1,4 +1,5 @@
 #pragma once
+// Room state/: the run state under curves/, render/ and figures/; it uses console/ only.
 // The run state: everything that lives for the whole run, with the user's
 // preferences and the colour scheme of the drawings.
 #include <cstdint>

@@ -4,7 +4,7 @@
 
 #include "curves/karlijnen.h"
 #include "curves/rooster.h"
-#include "shell/toestand.h"
+#include "state/toestand.h"
 
 namespace {
 struct Label {

@@ -6,10 +6,10 @@
 #include <string>
 
 #include "curves/rooster.h"
-#include "render/beeld.h"
-#include "render/projectie.h"
 #include "shell/hoofdlus.h"
-#include "shell/toestand.h"
+#include "state/projectie.h"
+#include "state/reeks.h"
+#include "state/toestand.h"
 
 namespace {
 // Main menu -> figure menu -> Cirkel/Hyperbool, four defaults.

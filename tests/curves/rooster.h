@@ -5,8 +5,8 @@
 #include <cmath>
 
 #include "console/console.h"
-#include "figures/netwerk.h"
-#include "render/projectie.h"
+#include "state/netwerk.h"
+#include "state/projectie.h"
 #include "support/proef.h"
 
 inline void rooster(float mmax, float nmax) {

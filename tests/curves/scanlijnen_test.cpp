@@ -6,9 +6,9 @@
 
 #include "curves/rooster.h"
 #include "curves/scanlijnen.h"
-#include "render/beeld.h"
-#include "render/pauzes.h"
-#include "shell/toestand.h"
+#include "state/pauzes.h"
+#include "state/reeks.h"
+#include "state/toestand.h"
 
 namespace {
 // The script backend, counting the scan pauses and noting what row 1 shows

@@ -9,10 +9,11 @@
 #include "figures/eigenfunctie.h"
 #include "figures/figuren.h"
 #include "figures/figuurlijsten.h"
-#include "figures/netwerk.h"
-#include "render/projectie.h"
+#include "render/venster.h"
 #include "shell/hoofdlus.h"
-#include "shell/toestand.h"
+#include "state/netwerk.h"
+#include "state/projectie.h"
+#include "state/toestand.h"
 #include "support/proef.h"
 
 namespace {

@@ -10,10 +10,10 @@
 #include <string>
 
 #include "figures/figuurlijsten.h"
-#include "figures/netwerk.h"
-#include "render/projectie.h"
 #include "shell/hoofdlus.h"
-#include "shell/toestand.h"
+#include "state/netwerk.h"
+#include "state/projectie.h"
+#include "state/toestand.h"
 #include "support/proef.h"
 
 namespace {

@@ -4,8 +4,8 @@
 
 #include "figures/dialoog.h"
 #include "figures/figuren.h"
-#include "figures/netwerk.h"
-#include "shell/toestand.h"
+#include "state/netwerk.h"
+#include "state/toestand.h"
 #include "support/proef.h"
 
 namespace {

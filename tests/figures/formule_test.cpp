@@ -11,7 +11,7 @@
 #include "figures/eigenfunctie.h"
 #include "figures/figuren.h"
 #include "figures/formule.h"
-#include "figures/netwerk.h"
+#include "state/netwerk.h"
 #include "support/proef.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "figures/netwerk.h"
+#include "state/netwerk.h"
 
 TEST(Netwerk, DimensioningClearsEveryElement) {
     Netwerk n;

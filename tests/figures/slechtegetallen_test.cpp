@@ -12,10 +12,10 @@
 
 #include "figures/figuren.h"
 #include "figures/figuurlijsten.h"
-#include "figures/netwerk.h"
 #include "figures/wandelingen.h"
 #include "shell/hoofdlus.h"
-#include "shell/toestand.h"
+#include "state/netwerk.h"
+#include "state/toestand.h"
 #include "support/proef.h"
 
 namespace {

@@ -11,8 +11,8 @@
 #include "console/console.h"
 #include "console/parallel.h"
 #include "shell/hoofdlus.h"
-#include "shell/toestand.h"
-#include "shell/variant.h"
+#include "state/toestand.h"
+#include "state/variant.h"
 #include "support/proef.h"
 
 namespace {

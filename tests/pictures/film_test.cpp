@@ -6,7 +6,8 @@
 
 #include "console/backend/picture/gif.h"
 #include "shell/hoofdlus.h"
-#include "shell/toestand.h"
+#include "state/reeks.h"
+#include "state/toestand.h"
 #include "support/filmproef.h"
 #include "support/proef.h"
 

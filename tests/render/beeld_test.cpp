@@ -8,9 +8,11 @@
 #include "render/assenbeelden.h"
 #include "render/beeld.h"
 #include "render/beeldsteun.h"
-#include "render/projectie.h"
 #include "render/roteer.h"
-#include "shell/toestand.h"
+#include "render/venster.h"
+#include "state/projectie.h"
+#include "state/reeks.h"
+#include "state/toestand.h"
 #include "support/proef.h"
 
 namespace {

@@ -5,9 +5,9 @@
 #include <utility>
 
 #include "console/screen.h"
-#include "figures/netwerk.h"
-#include "render/projectie.h"
-#include "shell/toestand.h"
+#include "state/netwerk.h"
+#include "state/projectie.h"
+#include "state/toestand.h"
 
 // Pixel of a window point, rounded to the nearest pixel as the raster does.
 inline std::pair<int, int> pixelvan(double u, double v) {

@@ -6,8 +6,9 @@
 
 #include "render/assenbeelden.h"
 #include "render/beeldsteun.h"
-#include "render/projectie.h"
-#include "shell/toestand.h"
+#include "render/venster.h"
+#include "state/projectie.h"
+#include "state/toestand.h"
 #include "support/proef.h"
 
 namespace {

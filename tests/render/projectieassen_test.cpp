@@ -4,9 +4,9 @@
 #include <cstring>
 #include <string>
 
-#include "render/projectie.h"
 #include "render/projectieassen.h"
-#include "shell/toestand.h"
+#include "state/projectie.h"
+#include "state/toestand.h"
 #include "support/proef.h"
 
 namespace {

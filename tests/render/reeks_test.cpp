@@ -3,9 +3,10 @@
 #include <string>
 
 #include "render/beeldsteun.h"
-#include "render/projectie.h"
 #include "shell/hoofdlus.h"
-#include "shell/toestand.h"
+#include "state/projectie.h"
+#include "state/reeks.h"
+#include "state/toestand.h"
 #include "support/proef.h"
 
 // The program from its start values: "enter" chooses " -> AFBEELDEN" in the

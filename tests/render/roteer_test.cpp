@@ -4,10 +4,10 @@
 #include <set>
 
 #include "render/assenbeelden.h"
-#include "render/beeld.h"
-#include "render/projectie.h"
 #include "render/roteer.h"
-#include "shell/toestand.h"
+#include "state/projectie.h"
+#include "state/reeks.h"
+#include "state/toestand.h"
 #include "support/proef.h"
 
 namespace {

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "shell/hoofdlus.h"
-#include "shell/toestand.h"
+#include "state/toestand.h"
 #include "support/proef.h"
 
 TEST(Beginwaarden, StartValues) {

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "shell/paginas.h"
-#include "shell/toestand.h"
+#include "state/toestand.h"
 #include "support/proef.h"
 
 namespace {

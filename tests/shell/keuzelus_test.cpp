@@ -4,10 +4,10 @@
 #include <utility>
 #include <vector>
 
+#include "console/keuzelus.h"
 #include "figures/figuren.h"
-#include "shell/keuzelus.h"
 #include "shell/paginas.h"
-#include "shell/toestand.h"
+#include "state/toestand.h"
 #include "support/proef.h"
 
 namespace {

@@ -2,11 +2,11 @@
 #include <gtest/gtest.h>
 
 #include "figures/figuren.h"
-#include "figures/netwerk.h"
-#include "render/beeld.h"
-#include "render/projectie.h"
 #include "shell/hoofdlus.h"
-#include "shell/toestand.h"
+#include "state/netwerk.h"
+#include "state/projectie.h"
+#include "state/reeks.h"
+#include "state/toestand.h"
 #include "support/proef.h"
 
 namespace {

@@ -3,7 +3,8 @@
 #include <string>
 
 #include "shell/paginas.h"
-#include "shell/toestand.h"
+#include "state/reeks.h"
+#include "state/toestand.h"
 #include "support/proef.h"
 
 namespace {

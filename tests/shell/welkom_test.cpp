@@ -4,9 +4,8 @@
 #include <vector>
 
 #include "figures/figuren.h"
-#include "shell/hoofdlus.h"
 #include "shell/paginas.h"
-#include "shell/toestand.h"
+#include "state/toestand.h"
 #include "support/proef.h"
 
 namespace {

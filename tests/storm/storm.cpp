@@ -18,10 +18,10 @@
 
 #include "console/backend/script/script.h"
 #include "console/screen.h"
-#include "figures/netwerk.h"
-#include "render/beeld.h"
 #include "shell/hoofdlus.h"
-#include "shell/toestand.h"
+#include "state/netwerk.h"
+#include "state/reeks.h"
+#include "state/toestand.h"
 #include "support/proef.h"
 
 namespace {

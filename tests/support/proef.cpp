@@ -1,6 +1,6 @@
 #include "support/proef.h"
 
-#include "shell/toestand.h"
+#include "state/toestand.h"
 
 Proef::Proef(std::string_view keys, double clockStart) : clockStart_(clockStart) {
     beginwaarden();

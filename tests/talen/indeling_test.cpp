@@ -14,8 +14,8 @@
 #include "console/console.h"
 #include "console/taal.h"
 #include "shell/hoofdlus.h"
-#include "shell/toestand.h"
-#include "shell/variant.h"
+#include "state/toestand.h"
+#include "state/variant.h"
 
 namespace {
 using Tekstcellen = std::array<TextCell, textColumns * textRows>;

@@ -5,7 +5,7 @@
 #include <filesystem>
 
 #include "shell/hoofdlus.h"
-#include "shell/toestand.h"
+#include "state/toestand.h"
 #include "support/filmproef.h"
 
 TEST(Film, BackgroundColourChangeIsShownWhereItHappens) {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "shell/toestand.h"
-#include "shell/variant.h"
+#include "state/toestand.h"
+#include "state/variant.h"
 #include "support/proef.h"
 
 TEST(VariantStart, OneHundredEightyImagesOfTwoDegrees) {

@@ -9,7 +9,7 @@
 
 #include "figures/figuurlijsten.h"
 #include "shell/hoofdlus.h"
-#include "shell/toestand.h"
+#include "state/toestand.h"
 #include "support/proef.h"
 
 TEST(VariantEigenfunctie, DrawnWholeWithItsTypedFunction) {

@@ -1,4 +1,5 @@
 #pragma once
+// Room console/backend/: seen by the console only through backend.h; knows only its types.
 // What a backend gives the console: it shows the screen, supplies keys and the
 // clock, and plays notes. Everything else is console code.
 #include <string_view>

@@ -1,4 +1,5 @@
 #pragma once
+// Room console/backend/: seen by the console only through backend.h; knows only its types.
 // The replay tool's script words: one reader and one writer for every backend
 // that takes keys as words (the replay tool's scripts, the page's links), and
 // the keys of a script played in the replay tool's virtual time.

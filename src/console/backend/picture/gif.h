@@ -1,4 +1,5 @@
 #pragma once
+// Room console/backend/: seen by the console only through backend.h; knows only its types.
 // An animated GIF of the screen, written picture by picture as the screen is
 // shown. Each picture lasts until the next one comes; a picture that looks
 // like the one before it only makes that one last longer, and one shown for

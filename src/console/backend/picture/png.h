@@ -1,4 +1,5 @@
 #pragma once
+// Room console/backend/: seen by the console only through backend.h; knows only its types.
 // The screen as a 640x480 RGB PNG, with its palette as shown.
 #include <cstdio>
 #include <string>

@@ -1,4 +1,5 @@
 #pragma once
+// Room console/backend/: seen by the console only through backend.h; knows only its types.
 // The headless backend: keys from a script, a virtual clock, pictures to files.
 #include <memory>
 #include <string>

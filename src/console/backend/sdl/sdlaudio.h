@@ -1,4 +1,5 @@
 #pragma once
+// Room console/backend/: seen by the console only through backend.h; knows only its types.
 // The speaker: tunes as a square wave through SDL's audio queue. The device
 // is opened for a tune and closed again a while after the last one ended, so
 // that a program that plays none (the variant) never opens it and one that

@@ -1,4 +1,5 @@
 #pragma once
+// Room console/backend/: seen by the console only through backend.h; knows only its types.
 // The window backend of fourview: SDL2 window, keyboard, clock and speaker.
 #include <deque>
 #include <memory>

@@ -1,4 +1,5 @@
 #pragma once
+// Room console/backend/: seen by the console only through backend.h; knows only its types.
 // From SDL keyboard events to PC key texts. Pure functions: no window needed.
 #include <SDL.h>
 

@@ -1,4 +1,5 @@
 #pragma once
+// Room console/backend/: seen by the console only through backend.h; knows only its types.
 // Saving the window's screen: F12 writes it as a PNG, Shift+F12 starts and
 // stops a GIF of everything shown, both in the user's pictures folder. The
 // files are written by a thread of their own, from copies of the screen, so

@@ -1,4 +1,5 @@
 #pragma once
+// Room console/backend/: seen by the console only through backend.h; knows only its types.
 // The window that shows the 640x480 screen: scaled by a whole factor,
 // letterboxed, nearest-neighbour, with a desktop full-screen mode.
 // Needs SDL's video subsystem to be running.

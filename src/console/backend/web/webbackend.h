@@ -1,4 +1,5 @@
 #pragma once
+// Room console/backend/: seen by the console only through backend.h; knows only its types.
 // The page backend of fourview: a canvas, the browser's keys, its clock and
 // Web Audio. The program's waits yield to the browser (the build unwinds
 // and rewinds the program's stack around them), so a page that waits for a

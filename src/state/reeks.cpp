@@ -1,0 +1,3 @@
+#include "state/reeks.h"
+
+Reeks reeks;
