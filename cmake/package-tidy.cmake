@@ -1,5 +1,13 @@
 # Runs in CPack after the install into its staging folder and before the
 # packing: what a Debian package has beyond `make install`.
+
+# Reproducible: CPack dates every file and member of the package with
+# SOURCE_DATE_EPOCH where it is set (and orders them by name); unset, the
+# last commit's time stands in, so that two plain `make package` runs of
+# one commit give the same bytes.
+if(NOT DEFINED ENV{SOURCE_DATE_EPOCH} AND CPACK_FOURVIEW_SOURCE_EPOCH MATCHES "^[0-9]+$")
+  set(ENV{SOURCE_DATE_EPOCH} "${CPACK_FOURVIEW_SOURCE_EPOCH}")
+endif()
 file(GLOB_RECURSE staged LIST_DIRECTORIES true "${CPACK_TEMPORARY_INSTALL_DIRECTORY}/*")
 foreach(dir ${staged})
   if(IS_DIRECTORY "${dir}" AND dir MATCHES "/usr/share/man/man1$")
