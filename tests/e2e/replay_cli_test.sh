@@ -106,6 +106,19 @@ for replay in "$@"; do
 0^-:3: the program had ended: this word and those after it were not used^"\$R" - "\$W/out" <"\$W/ends"
 EOF
     [ -e "$work/out/x.png" ] && fail "$name: a shot after the end was taken"
+
+    # Symbolic links already in OUTDIR are replaced, not written through.
+    rm -rf "$work/out" "$work/elsewhere"
+    mkdir -p "$work/out" "$work/elsewhere"
+    for f in final.png final.txt tunes.log; do
+        echo "not yours" >"$work/elsewhere/$f"
+        ln -s "$work/elsewhere/$f" "$work/out/$f"
+    done
+    "$replay" "$work/script" "$work/out" >/dev/null 2>&1 || fail "$name: OUTDIR with links: status $?"
+    for f in final.png final.txt tunes.log; do
+        [ "$(cat "$work/elsewhere/$f")" = "not yours" ] || fail "$name wrote through the link $f"
+        [ -f "$work/out/$f" ] && [ ! -L "$work/out/$f" ] || fail "$name left the link $f in place"
+    done
 done
 
 [ $failed -eq 0 ] && echo PASS
