@@ -28,8 +28,9 @@ int fromEnvironment() {
     const char* text = std::getenv("FOURVIEW_THREADS");
     const unsigned hardware = std::thread::hardware_concurrency();
     const int n = threadsFor(text, hardware);
-    // Said once: the count is read once and kept.
-    if (const std::string why = threadsComplaint(text, hardware); !why.empty())
+    // Said once, however often a test makes the count be read again.
+    static std::atomic<bool> said{false};
+    if (const std::string why = threadsComplaint(text, hardware); !why.empty() && !said.exchange(true))
         std::fprintf(stderr, "%s: %s\n", program_invocation_short_name, why.c_str());
     return n;
 #else

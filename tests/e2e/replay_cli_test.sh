@@ -54,10 +54,12 @@ printf 'enter enter enter enter\nup enter enter\nshot x\ndown\n' >"$work/ends"
 preload="LD_PRELOAD=$leesfout ASAN_OPTIONS=\${ASAN_OPTIONS:+\$ASAN_OPTIONS:}verify_asan_link_order=0"
 
 # STATUS^WHAT STDERR SAYS (its one line, NAME the program's name, @W the
-# work folder; empty: nothing)^COMMAND, run by the shell with R the program
-# and W the work folder. A read or usage failure writes nothing at all, not
+# work folder, @N the hardware's threads; empty: nothing)^COMMAND, run by the
+# shell with R the program, W the work folder and T the sources. A read or usage failure writes nothing at all, not
 # even OUTDIR; a script error leaves OUTDIR empty.
-export W="$work"
+export W="$work" T="$(cd "$(dirname "$0")/../.." && pwd)"
+cores=$(getconf _NPROCESSORS_ONLN)
+[ "$cores" -le 256 ] || cores=256
 for replay in "$@"; do
     name=$(basename "$replay")
     export R="$replay"
@@ -66,7 +68,7 @@ for replay in "$@"; do
         rm -rf "$work/out"
         eval "$command" >"$work/out.log" 2>"$work/err"
         status=$?
-        said=$(echo "$said" | sed "s|NAME|$name|g; s|@W|$work|g")
+        said=$(echo "$said" | sed "s|NAME|$name|g; s|@W|$work|g; s|@N|$cores|g")
         got=$(cat "$work/err")
         [ "$status" -eq "$want" ] || fail "$name: $command: status $status, not $want: $got"
         if [ -z "$said" ]; then
@@ -103,6 +105,8 @@ for replay in "$@"; do
 0^^"\$R" --clock 86400 "\$W/script" "\$W/out"
 0^^"\$R" - "\$W/out" <"\$W/long"
 0^^"\$R" --clock=100 --taal=en -- "\$W/script" "\$W/out"
+0^NAME: FOURVIEW_THREADS='4x' is not a number of threads; all @N hardware threads are used^FOURVIEW_THREADS=4x "\$R" "\$T/tests/figures/replay/figuur01_cirkel.txt" "\$W/out"
+0^^FOURVIEW_THREADS=999 "\$R" "\$T/tests/figures/replay/figuur01_cirkel.txt" "\$W/out"
 0^-:3: the program had ended: this word and those after it were not used^"\$R" - "\$W/out" <"\$W/ends"
 EOF
     [ -e "$work/out/x.png" ] && fail "$name: a shot after the end was taken"
