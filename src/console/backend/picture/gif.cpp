@@ -97,7 +97,7 @@ void GifRecorder::sluit() {
     }
 }
 
-void GifRecorder::check(int result, const char*) {
+void GifRecorder::check(int result) {
     if (result == GIF_OK) return;
     failed_ = true;
     bestand_->gooi(GifErrorString(file(gif_)->Error));
@@ -135,7 +135,7 @@ void GifRecorder::finish(double seconds) {
         throw;
     }
     sluit();
-    if (failed_) bestand_->gooi("");
+    if (failed_) bestand_->gooi("an earlier write failed");
     bestand_->klaar();
 }
 
@@ -158,14 +158,14 @@ void GifRecorder::writePending(double end, bool last) {
         ColorMapObject* map = GifMakeMapObject(int(c.size()), c.data());
         const int result = map ? EGifPutScreenDesc(file(gif_), screenWidth, screenHeight, 8, 0, map) : GIF_ERROR;
         GifFreeMapObject(map);
-        check(result, "screen");
+        check(result);
         // Loop for ever: the application extension browsers know.
         static const char netscape[] = "NETSCAPE2.0";
         static const unsigned char loop[3] = {1, 0, 0};
-        check(EGifPutExtensionLeader(file(gif_), APPLICATION_EXT_FUNC_CODE), "loop");
-        check(EGifPutExtensionBlock(file(gif_), 11, netscape), "loop");
-        check(EGifPutExtensionBlock(file(gif_), 3, loop), "loop");
-        check(EGifPutExtensionTrailer(file(gif_)), "loop");
+        check(EGifPutExtensionLeader(file(gif_), APPLICATION_EXT_FUNC_CODE));
+        check(EGifPutExtensionBlock(file(gif_), 11, netscape));
+        check(EGifPutExtensionBlock(file(gif_), 3, loop));
+        check(EGifPutExtensionTrailer(file(gif_)));
         written_ = std::make_unique<Picture>(*pending_);
         held_ = {{0, 0, screenWidth, screenHeight}, delay};
     } else {
@@ -204,21 +204,21 @@ void GifRecorder::writeImage(const Area& a, int delay, bool localPalette) {
     gcb.TransparentColor = NO_TRANSPARENT_COLOR;
     GifByteType extension[4];
     const size_t length = EGifGCBToExtension(&gcb, extension);
-    check(EGifPutExtension(file(gif_), GRAPHICS_EXT_FUNC_CODE, int(length), extension), "timing");
+    check(EGifPutExtension(file(gif_), GRAPHICS_EXT_FUNC_CODE, int(length), extension));
 
     ColorMapObject* map = nullptr;
     if (localPalette) {
         const std::vector<GifColorType> c = colours(written_->palette);
         map = GifMakeMapObject(int(c.size()), c.data());
-        if (!map) check(GIF_ERROR, "palette");
+        if (!map) check(GIF_ERROR);
     }
     const int result = EGifPutImageDesc(file(gif_), a.x, a.y, a.w, a.h, false, map);
     GifFreeMapObject(map);
-    check(result, "picture");
+    check(result);
     std::vector<GifPixelType> line(size_t(a.w));
     for (int y = a.y; y < a.y + a.h; ++y) {
         const uint8_t* from = &written_->pixels[size_t(y) * screenWidth + size_t(a.x)];
         for (int x = 0; x < a.w; ++x) line[size_t(x)] = from[x] & 15;
-        check(EGifPutLine(file(gif_), line.data(), a.w), "picture");
+        check(EGifPutLine(file(gif_), line.data(), a.w));
     }
 }

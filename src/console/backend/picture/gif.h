@@ -82,5 +82,5 @@ private:
     void writeHeld();
     void sluit();  // closes giflib's side
     void writeImage(const Area& a, int delay, bool localPalette);
-    void check(int result, const char* what);
+    void check(int result);
 };
