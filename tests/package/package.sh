@@ -83,8 +83,11 @@ else
     echo "hardening-check (devscripts) is missing: the hardening checks were skipped"
 fi
 
-# The software centres' metainfo: valid, and launching a desktop file of the package.
+# The software centres' metainfo: valid, alone and with the package's
+# desktop files beside it, and launching a desktop file of the package.
 if command -v appstreamcli >/dev/null 2>&1; then
+    appstreamcli validate-tree --no-net --pedantic "$work/files" >"$work/appstream.log" 2>&1 \
+        || { cat "$work/appstream.log" >&2; fail "appstreamcli finds the package's metainfo invalid"; }
     for m in "$work"/files/usr/share/metainfo/*.metainfo.xml; do
         appstreamcli validate --no-net --pedantic "$m" >"$work/appstream.log" 2>&1 \
             || { cat "$work/appstream.log" >&2; fail "appstreamcli finds $(basename "$m") invalid"; }
