@@ -19,11 +19,11 @@ struct ScriptError {
 struct ScriptItem {
     enum class Kind { key, shot, movie };
     Kind kind = Kind::key;
+    int line = 0;      // of the script, where the word stands
     std::string name;  // of a shot or a film
     Key key;
     bool timed = false;
     double delay = 0;  // seconds after the previous key was taken
-    int line = 0;      // of the script, where the word stands
 };
 
 struct Script {
