@@ -39,6 +39,7 @@ set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_SOURCE_DIR}/cmake/package-tidy.cmake)
 # The same commit gives the same package: dates in it are the last commit's
 # (install.cmake finds it) unless SOURCE_DATE_EPOCH says otherwise.
 set(CPACK_FOURVIEW_SOURCE_EPOCH "${FOURVIEW_SOURCE_EPOCH}")
+set(CPACK_FOURVIEW_SOURCE_DIR "${CMAKE_SOURCE_DIR}")
 set(CPACK_FOURVIEW_COPYRIGHT ${CMAKE_SOURCE_DIR}/data/debian/copyright)
 set(CPACK_FOURVIEW_CHANGELOG ${CMAKE_BINARY_DIR}/debian/changelog)
 configure_file(${CMAKE_SOURCE_DIR}/data/debian/changelog.in ${CPACK_FOURVIEW_CHANGELOG} @ONLY)
