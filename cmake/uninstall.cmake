@@ -29,6 +29,10 @@ foreach(f ${installed})
   endif()
 endforeach()
 file(REMOVE_RECURSE "${stage}")
+file(GLOB others "${BUILD}/uninstall-stage/*")
+if(NOT others)
+  file(REMOVE_RECURSE "${BUILD}/uninstall-stage")
+endif()
 
 # An icon cache that install brought up to date learns that the icons went.
 set(hicolor "${PREFIX}/share/icons/hicolor")
