@@ -5,8 +5,11 @@
 # make test-webkit - the same, then only the page tests in WebKit (MiniBrowser
 #              under Xvfb)
 # make install PREFIX=/usr/local - builds, then installs the programs, their
-#              desktop entries, icons and man pages under PREFIX (DESTDIR too)
-# make package - builds, then packs build/fourview_VERSION_ARCH.deb for Debian and Ubuntu
+#              desktop entries, metainfo, icons and man pages under PREFIX (DESTDIR too)
+# make uninstall PREFIX=/usr/local - takes those files away again (the same
+#              PREFIX and DESTDIR as the install)
+# make package - builds, then packs build/fourview_VERSION_ARCH.deb for Debian and Ubuntu;
+#              the same commit gives the same bytes (dated with the commit, or SOURCE_DATE_EPOCH)
 # make asan  - everything built with ASan and UBSan in build-asan, every test run under them
 # make pictures - the README's pictures in docs/pictures, made again from their scripts
 # make tsan  - the parallel drawing's tests built and run under ThreadSanitizer, in build-tsan
@@ -37,7 +40,7 @@ WEB_TESTS = -DFOURVIEW_WEB_TESTS=ON -DFOURVIEW_WEB_DIR=$(CURDIR)/$(WEB_BUILD)/we
 # Emscripten's JavaScript passes need Debian's node modules (acorn).
 EMSCRIPTEN_ENV = NODE_PATH=/usr/share/nodejs$${NODE_PATH:+:$$NODE_PATH}
 
-.PHONY: all deps deps-build deps-test deps-web configure build run run2 test test-build test-webkit asan tsan storm fuzz install package bench bench-web web clean pictures
+.PHONY: all deps deps-build deps-test deps-web configure build run run2 test test-build test-webkit asan tsan storm fuzz install uninstall package bench bench-web web clean pictures
 
 all: build
 
@@ -113,6 +116,9 @@ fuzz: deps-test
 
 install: build
 	cmake --install $(BUILD) --prefix $(PREFIX)
+
+uninstall:
+	cmake -DBUILD=$(BUILD) -DPREFIX=$(PREFIX) -P cmake/uninstall.cmake
 
 package: build
 	cmake --build $(BUILD) --target package

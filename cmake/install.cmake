@@ -1,6 +1,7 @@
 # Installation: the four programs in bin/, and for fourview and fourview2 a
-# desktop entry and an icon, so that they appear in the desktop's menu, and
-# a manual page each, as for the replay tools.
+# desktop entry, an icon and AppStream metainfo, so that they appear in the
+# desktop's menu and in software centres, and a manual page each, as for the
+# replay tools. `make uninstall` takes away what this puts in place.
 #   cmake --install BUILD [--prefix PREFIX]      (DESTDIR is honoured)
 include(GNUInstallDirs)
 
@@ -90,6 +91,34 @@ foreach(program fourview fourview2)
   install(FILES ${FOURVIEW_MAN_DIR}/${program}.1 ${FOURVIEW_MAN_DIR}/${program}-replay.1
           DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 endforeach()
+
+# AppStream metainfo, so that software centres list both programs: one
+# source, an id per program, the README's pictures as screenshots. The
+# project has no address of its own yet: where it is published, these two
+# name it (the pictures are those of docs/pictures).
+set(FOURVIEW_HOMEPAGE "https://fourview.example" CACHE STRING "The project's home page, for software centres")
+set(FOURVIEW_PICTURES_URL "${FOURVIEW_HOMEPAGE}/docs/pictures" CACHE STRING "Where docs/pictures is published")
+set(FOURVIEW_METAINFO_DIR ${CMAKE_BINARY_DIR}/metainfo)
+set(FOURVIEW_METAINFO)
+foreach(program fourview fourview2)
+  set(PROG ${program})
+  set(APPSTREAM_ID "io.github.fourview.${program}")
+  if(program STREQUAL "fourview2")
+    set(SUMMARY "Complex functions turning in four dimensions: silent and paced by the clock")
+    set(SUMMARY_NL "Complexe functies die in vier dimensies draaien: stil en op de klok")
+    set(ABOUT "fourview2 is the variant of fourview: it makes no sound, turns in 180 images of 2 degrees and paces its drawing by the clock. It is a keyboard-only program with Dutch or English texts on a 640x480 16-colour screen, and saves the screen as a PNG or records it as an animated GIF.")
+    set(ABOUT_NL "fourview2 is de variant van fourview: zonder geluid, in 180 beelden van 2 graden, met de klok als maat. Het wordt met het toetsenbord bediend, met Nederlandse of Engelse teksten op een scherm van 640x480 in 16 kleuren, en bewaart het scherm als PNG of neemt het op als bewegende GIF.")
+  else()
+    set(SUMMARY "Complex functions drawn as networks turning in four dimensions")
+    set(SUMMARY_NL "Complexe functies als netwerken die in vier dimensies draaien")
+    set(ABOUT "It is a keyboard-only program with Dutch or English texts on a 640x480 16-colour screen, in a window or on the full screen, with tunes of its own; it saves the screen as a PNG or records it as an animated GIF.")
+    set(ABOUT_NL "Het wordt met het toetsenbord bediend, met Nederlandse of Engelse teksten op een scherm van 640x480 in 16 kleuren, in een venster of schermvullend, met eigen melodietjes; het bewaart het scherm als PNG of neemt het op als bewegende GIF.")
+  endif()
+  set(file ${FOURVIEW_METAINFO_DIR}/${APPSTREAM_ID}.metainfo.xml)
+  configure_file(${CMAKE_SOURCE_DIR}/data/metainfo/fourview.metainfo.xml.in ${file} @ONLY)
+  list(APPEND FOURVIEW_METAINFO ${file})
+endforeach()
+install(FILES ${FOURVIEW_METAINFO} DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 
 # Desktop entries name the programs by their full path, which is known only
 # when installing (cmake --install may be given another prefix), so they are

@@ -1,5 +1,25 @@
 # Runs in CPack after the install into its staging folder and before the
 # packing: what a Debian package has beyond `make install`.
+
+# Reproducible: CPack dates every file and member of the package with
+# SOURCE_DATE_EPOCH where it is set (and orders them by name); unset, the
+# last commit's time stands in, so that two plain `make package` runs of
+# one commit give the same bytes. It is asked of git now, as the build's
+# own record of it may be older than the commit packed.
+if(NOT DEFINED ENV{SOURCE_DATE_EPOCH})
+  set(epoch "${CPACK_FOURVIEW_SOURCE_EPOCH}")
+  find_package(Git QUIET)
+  if(GIT_FOUND)
+    execute_process(COMMAND ${GIT_EXECUTABLE} -C "${CPACK_FOURVIEW_SOURCE_DIR}" log -1 --format=%ct
+                    OUTPUT_VARIABLE now OUTPUT_STRIP_TRAILING_WHITESPACE RESULT_VARIABLE failed ERROR_QUIET)
+    if(NOT failed AND now MATCHES "^[0-9]+$")
+      set(epoch "${now}")
+    endif()
+  endif()
+  if(epoch MATCHES "^[0-9]+$")
+    set(ENV{SOURCE_DATE_EPOCH} "${epoch}")
+  endif()
+endif()
 file(GLOB_RECURSE staged LIST_DIRECTORIES true "${CPACK_TEMPORARY_INSTALL_DIRECTORY}/*")
 foreach(dir ${staged})
   if(IS_DIRECTORY "${dir}" AND dir MATCHES "/usr/share/man/man1$")

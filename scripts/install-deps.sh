@@ -21,10 +21,12 @@ pkg-config
 # What the tests, benchmarks, sanitizer and fuzz builds add, the browser
 # tests among them (npm: see below).
 TEST_PACKAGES="
+appstream
 chromium
 clang
 debootstrap
 desktop-file-utils
+devscripts
 firefox-esr
 gettext
 groff-base

@@ -2,7 +2,9 @@
 
 #include <atomic>
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
+#include <string>
 #include <vector>
 
 #if FOURVIEW_PARALLEL && !defined(__EMSCRIPTEN__)
@@ -23,25 +25,52 @@ std::atomic<long long> chosenMinimum{0};
 
 int fromEnvironment() {
 #if FOURVIEW_WITH_THREADS
-    return threadsFor(std::getenv("FOURVIEW_THREADS"), std::thread::hardware_concurrency());
+    const char* text = std::getenv("FOURVIEW_THREADS");
+    const unsigned hardware = std::thread::hardware_concurrency();
+    const int n = threadsFor(text, hardware);
+    // Said once, however often a test makes the count be read again.
+    static std::atomic<bool> said{false};
+    if (const std::string why = threadsComplaint(text, hardware); !why.empty() && !said.exchange(true))
+        std::fprintf(stderr, "%s: %s\n", program_invocation_short_name, why.c_str());
+    return n;
 #else
     return 1;
 #endif
 }
+
+#if FOURVIEW_WITH_THREADS
+// Whether FOURVIEW_THREADS holds a whole number of threads, 1 and up.
+bool aNumberOfThreads(const char* text, long& n) {
+    char* end = nullptr;
+    errno = 0;
+    n = std::strtol(text, &end, 10);
+    // Too large for a long is a number too: it is capped like any other.
+    return end != text && *end == '\0' && (errno == 0 || (errno == ERANGE && n > 0)) && n >= 1;
+}
+#endif
 }  // namespace
+
+std::string threadsComplaint(const char* text, unsigned hardware) {
+#if FOURVIEW_WITH_THREADS
+    long n = 0;
+    if (!text || aNumberOfThreads(text, n)) return {};
+    const int used = threadsFor(nullptr, hardware);
+    return "FOURVIEW_THREADS='" + std::string(text) + "' is not a number of threads; " +
+           (hardware == 0 ? std::string("1 thread is used") : "all " + std::to_string(used) + " hardware threads are used");
+#else
+    (void)text;
+    (void)hardware;
+    return {};
+#endif
+}
 
 int threadsFor(const char* text, unsigned hardware) {
 #if FOURVIEW_WITH_THREADS
     // Each thread keeps a layer of the screen's size: more threads than the
     // machine runs at once would cost memory and win nothing.
     const long most = hardware == 0 ? mostThreads : std::min<long>(hardware, mostThreads);
-    if (text) {
-        char* end = nullptr;
-        errno = 0;
-        const long n = std::strtol(text, &end, 10);
-        // Anything but a whole number from 1 up means the default.
-        if (end != text && *end == '\0' && errno == 0 && n >= 1) return int(std::min(n, most));
-    }
+    // Anything but a whole number from 1 up means the default.
+    if (long n = 0; text && aNumberOfThreads(text, n)) return int(std::min(n, most));
     return hardware == 0 ? 1 : int(most);
 #else
     (void)text;

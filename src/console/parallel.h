@@ -7,12 +7,18 @@
 // off) runs every piece in turn on the calling thread.
 #include <algorithm>
 #include <functional>
+#include <string>
 
 // Threads the work may use, 1 and up.
 int threadCount();
 // What FOURVIEW_THREADS given as text (or none) means on a machine that
 // runs this many threads at once (0: unknown): 1 in a build without threads.
 int threadsFor(const char* text, unsigned hardware);
+// What is said on stderr, once, for a FOURVIEW_THREADS that is no whole
+// number from 1 up (0, -1, abc, 4x, empty): that it is none and what is used
+// instead; empty where nothing needs saying. A number above the hardware's
+// is capped without a word.
+std::string threadsComplaint(const char* text, unsigned hardware);
 // Overrides the environment's choice (tests, benchmarks); 0 restores it.
 void setThreadCount(int n);
 

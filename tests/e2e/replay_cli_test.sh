@@ -1,8 +1,13 @@
 #!/bin/sh
 # The replay tools' command line: --help and --version as fourview's, a
-# refused argument, and an OUTDIR that cannot be made, in one plain line.
-#   replay_cli_test.sh FOURVIEW-REPLAY FOURVIEW2-REPLAY
+# refused argument, and an OUTDIR that cannot be made, in one plain line;
+# then a table of bad inputs and options, each one line on stderr.
+#   replay_cli_test.sh LEESFOUT FOURVIEW-REPLAY FOURVIEW2-REPLAY
+# LEESFOUT is a library for LD_PRELOAD that fails a read of standard input
+# partway (leesfout.cpp).
 set -u
+leesfout=$1
+shift
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 failed=0
@@ -40,6 +45,83 @@ for replay in "$@"; do
         run 1 "$replay" "$work/script" "$outdir"
         [ "$(cat "$work/err")" = "$name: cannot make $outdir: Not a directory" ] \
             || fail "$name with OUTDIR $outdir said: $(cat "$work/err")"
+    done
+done
+
+# A script of more than a read's worth, read partway.
+{ echo "enter enter enter enter"; i=0; while [ $i -lt 2000 ]; do echo "gap 0.25 # $i"; i=$((i + 1)); done; } >"$work/long"
+printf 'enter enter enter enter\nup enter enter\nshot x\ndown\n' >"$work/ends"
+preload="LD_PRELOAD=$leesfout ASAN_OPTIONS=\${ASAN_OPTIONS:+\$ASAN_OPTIONS:}verify_asan_link_order=0"
+
+# STATUS^WHAT STDERR SAYS (its one line, NAME the program's name, @W the
+# work folder, @N the hardware's threads; empty: nothing)^COMMAND, run by the
+# shell with R the program, W the work folder and T the sources. A read or usage failure writes nothing at all, not
+# even OUTDIR; a script error leaves OUTDIR empty.
+export W="$work" T="$(cd "$(dirname "$0")/../.." && pwd)"
+cores=$(getconf _NPROCESSORS_ONLN)
+[ "$cores" -le 256 ] || cores=256
+for replay in "$@"; do
+    name=$(basename "$replay")
+    export R="$replay"
+    while IFS='^' read -r want said command; do
+        [ -n "$want" ] || continue
+        rm -rf "$work/out"
+        eval "$command" >"$work/out.log" 2>"$work/err"
+        status=$?
+        said=$(echo "$said" | sed "s|NAME|$name|g; s|@W|$work|g; s|@N|$cores|g")
+        got=$(cat "$work/err")
+        [ "$status" -eq "$want" ] || fail "$name: $command: status $status, not $want: $got"
+        if [ -z "$said" ]; then
+            [ -s "$work/err" ] && fail "$name: $command: said $got"
+        else
+            [ "$(lines "$work/err")" -eq 1 ] && [ "$got" = "$said" ] || fail "$name: $command: said '$got', not '$said'"
+        fi
+        case $want in
+            1) [ ! -e "$work/out" ] || fail "$name: $command: wrote $(ls "$work/out")" ;;
+            2) [ -z "$(ls -A "$work/out" 2>/dev/null)" ] || fail "$name: $command: wrote $(ls "$work/out")" ;;
+        esac
+    done <<EOF
+1^NAME: cannot read @W: Is a directory^"\$R" "\$W" "\$W/out"
+1^NAME: cannot read /proc/self/mem: Input/output error^"\$R" /proc/self/mem "\$W/out"
+1^NAME: cannot read @W/none: No such file or directory^"\$R" "\$W/none" "\$W/out"
+1^NAME: cannot read standard input: Bad file descriptor^"\$R" - "\$W/out" <&-
+1^NAME: cannot read standard input: Input/output error^$preload FOURVIEW_LEESFOUT_NA=0 "\$R" - "\$W/out" <"\$W/long"
+1^NAME: cannot read standard input: Input/output error^$preload FOURVIEW_LEESFOUT_NA=5000 "\$R" - "\$W/out" <"\$W/long"
+2^usage: NAME [--clock SECONDS] [--taal nl|en] SCRIPT OUTDIR   (or --help, --version)^"\$R" "\$W/script" --clock
+2^usage: NAME [--clock SECONDS] [--taal nl|en] SCRIPT OUTDIR   (or --help, --version)^"\$R" "\$W/script" "\$W/out" --clock 5
+2^usage: NAME [--clock SECONDS] [--taal nl|en] SCRIPT OUTDIR   (or --help, --version)^"\$R" --help "\$W/script" "\$W/out"
+2^usage: NAME [--clock SECONDS] [--taal nl|en] SCRIPT OUTDIR   (or --help, --version)^"\$R" --help=x
+2^NAME: --clock is given twice^"\$R" --clock 1 --clock=2 "\$W/script" "\$W/out"
+2^NAME: --taal is given twice^"\$R" --taal en --lang=nl "\$W/script" "\$W/out"
+2^NAME: --clock needs decimal seconds since midnight, 0 up to 86400^"\$R" --clock 0x10 "\$W/script" "\$W/out"
+2^NAME: --clock needs decimal seconds since midnight, 0 up to 86400^"\$R" --clock=86400.5 "\$W/script" "\$W/out"
+2^NAME: --clock needs decimal seconds since midnight, 0 up to 86400^"\$R" --clock ' 5' "\$W/script" "\$W/out"
+2^NAME: --taal xx: there is no such language^"\$R" --taal=xx "\$W/script" "\$W/out"
+2^-:1: bad timed key enter@0x10^echo 'enter@0x10' | "\$R" - "\$W/out"
+2^-:2: 'wait' needs a number of seconds, 0 to 86400^printf 'enter\\nwait inf enter' | "\$R" - "\$W/out"
+2^-:3: shot a is taken on line 2 already^printf 'enter\\nshot a\\nenter shot a' | "\$R" - "\$W/out"
+2^-:2: movie m is taken on line 1 already^printf 'movie m enter\\nmovie m' | "\$R" - "\$W/out"
+2^-:2: 'shot final' is taken at the end of every script: choose another name^printf 'enter\\nshot final' | "\$R" - "\$W/out"
+0^^"\$R" --clock 86400 "\$W/script" "\$W/out"
+0^^"\$R" - "\$W/out" <"\$W/long"
+0^^"\$R" --clock=100 --taal=en -- "\$W/script" "\$W/out"
+0^NAME: FOURVIEW_THREADS='4x' is not a number of threads; all @N hardware threads are used^FOURVIEW_THREADS=4x "\$R" "\$T/tests/figures/replay/figuur01_cirkel.txt" "\$W/out"
+0^^FOURVIEW_THREADS=999 "\$R" "\$T/tests/figures/replay/figuur01_cirkel.txt" "\$W/out"
+0^-:3: the program had ended: this word and those after it were not used^"\$R" - "\$W/out" <"\$W/ends"
+EOF
+    [ -e "$work/out/x.png" ] && fail "$name: a shot after the end was taken"
+
+    # Symbolic links already in OUTDIR are replaced, not written through.
+    rm -rf "$work/out" "$work/elsewhere"
+    mkdir -p "$work/out" "$work/elsewhere"
+    for f in final.png final.txt tunes.log; do
+        echo "not yours" >"$work/elsewhere/$f"
+        ln -s "$work/elsewhere/$f" "$work/out/$f"
+    done
+    "$replay" "$work/script" "$work/out" >/dev/null 2>&1 || fail "$name: OUTDIR with links: status $?"
+    for f in final.png final.txt tunes.log; do
+        [ "$(cat "$work/elsewhere/$f")" = "not yours" ] || fail "$name wrote through the link $f"
+        [ -f "$work/out/$f" ] && [ ! -L "$work/out/$f" ] || fail "$name left the link $f in place"
     done
 done
 

@@ -149,7 +149,8 @@ TEST_F(Thuis, FolderThatCannotBeWrittenIsOneLineAndTheProgramGoesOn) {
     EXPECT_EQ(b.pollKey(s), keyDown);
     b.saver().flush();
     const std::string said = testing::internal::GetCapturedStderr();
-    EXPECT_EQ(said.rfind("fourview: cannot save the screen in " + (home / "weg").string() + ": ", 0), 0u) << said;
+    EXPECT_EQ(said.rfind("fourview: cannot save the screen as " + (home / "weg").string() + "/fourview-", 0), 0u) << said;
+    EXPECT_NE(said.find(".png: No such file or directory\n"), std::string::npos) << said;
     EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
 }
 
@@ -189,4 +190,45 @@ TEST_F(Thuis, RecordingHasNoFrameUnderTwoHundredthsAndClosingTheWindowEndsItAtTh
     EXPECT_GE(film.frames.back().delay, 29);
     EXPECT_LE(total / 100.0, shown + 0.03);
     EXPECT_GE(total / 100.0, 0.3 + 12 / 60.0 - 0.03);
+}
+
+// F12 and Shift+F12 on a full disk: one line each with the program, the file
+// and the reason (libpng says nothing of its own), and no file at all, not
+// even a temporary one. FOURVIEW_VOLLE_MAP names a folder on a filesystem
+// that is full; fulldisk_test.sh makes one and runs this test in it.
+TEST_F(Thuis, FullDiskLeavesNoFileAndSaysWhy) {
+    const char* vol = std::getenv("FOURVIEW_VOLLE_MAP");
+    if (!vol) GTEST_SKIP() << "no full filesystem here (fulldisk_test.sh makes one)";
+    const fs::path thuis = vol;
+    setenv("HOME", thuis.c_str(), 1);
+    testing::internal::CaptureStderr();
+    {
+        SdlBackend b("fourview");
+        Screen s = pattern(0);
+        press(SDLK_F12);
+        press(SDLK_F12, KMOD_LSHIFT);
+        EXPECT_EQ(b.pollKey(s), "");
+        for (int k = 1; k <= 30; ++k) {
+            s = pattern(k);
+            b.sleep(s, 0.03);
+        }
+        press(SDLK_F12, KMOD_LSHIFT);
+        b.sleep(s, 0.01);
+        b.saver().flush();
+    }
+    const std::string said = testing::internal::GetCapturedStderr();
+    const std::string folder = (thuis / "Pictures").string() + "/fourview-";
+    std::vector<std::string> lines;
+    for (size_t at = 0, end; (end = said.find('\n', at)) != std::string::npos; at = end + 1)
+        lines.push_back(said.substr(at, end - at));
+    ASSERT_EQ(lines.size(), 3u) << said;
+    auto says = [&](const std::string& line, const std::string& begin, const std::string& extension) {
+        return line.rfind(begin + folder, 0) == 0 && line.find(extension + ": No space left on device") != std::string::npos;
+    };
+    EXPECT_TRUE(says(lines[0], "fourview: cannot save the screen as ", ".png")) << said;
+    EXPECT_EQ(lines[1].rfind("fourview: recording the window into " + folder, 0), 0u) << said;
+    EXPECT_TRUE(says(lines[2], "fourview: cannot record the window as ", ".gif")) << said;
+    std::vector<std::string> left;
+    for (const auto& e : fs::directory_iterator(thuis / "Pictures")) left.push_back(e.path().filename().string());
+    EXPECT_TRUE(left.empty()) << left.front();
 }

@@ -2,6 +2,8 @@
 # Checks of an installed fourview.
 #   installed.sh install CMAKE BUILD PREFIX   install BUILD into a fresh PREFIX
 #   installed.sh staged CMAKE BUILD DIR       install with DESTDIR=DIR into /opt/fourview
+#   installed.sh uninstall CMAKE BUILD DIR    make install, then make uninstall, in DIR
+#                                             (with DESTDIR and without): no file is left
 #   installed.sh files PREFIX                 programs, desktop entries, icons, man pages
 #   installed.sh desktop PREFIX               desktop-file-validate finds nothing
 #   installed.sh manpages PREFIX              groff renders the man pages without a warning
@@ -59,6 +61,10 @@ check_files() {
     for p in $programs; do
         check_entry "$prefix" "$p" "$prefix/bin"
         [ -x "$prefix/bin/$p" ] || fail "the desktop entry of $p names no executable"
+        metainfo=$prefix/share/metainfo/io.github.fourview.$p.metainfo.xml
+        grep -q "<launchable type=\"desktop-id\">$p.desktop</launchable>" "$metainfo" 2>/dev/null \
+            || fail "no metainfo $metainfo that launches $p.desktop"
+        [ -n "$(entry_value "$prefix/share/applications/$p.desktop" 'Keywords\[nl\]')" ] || fail "$p.desktop has no Dutch keywords"
 
         hicolor=$prefix/share/icons/hicolor
         # The theme's fallback size and the scalable icon must be there.
@@ -171,8 +177,28 @@ check_staged() {
     [ ! -e /opt/fourview ] || fail "the staged install wrote /opt/fourview itself"
 }
 
+# What make install puts in place, make uninstall takes away, with a prefix
+# and DESTDIR of its own each time; a file that was there before stays.
+check_uninstall() {
+    cmake=$1 build=$2 dir=$3
+    top=$(cd "$(dirname "$0")/../.." && pwd)
+    for destdir in "" "$dir/stage"; do
+        rm -rf "$dir"
+        mkdir -p "$dir/prefix/share/applications"
+        echo mine >"$dir/prefix/share/applications/other.desktop"
+        DESTDIR=$destdir "$cmake" --install "$build" --prefix "$dir/prefix" >/dev/null || { fail "cmake --install"; continue; }
+        [ -x "$destdir$dir/prefix/bin/fourview" ] || fail "nothing was installed under '$destdir$dir/prefix'"
+        DESTDIR=$destdir "$cmake" -DBUILD="$build" -DPREFIX="$dir/prefix" -P "$top/cmake/uninstall.cmake" >"$dir.log" 2>&1 \
+            || { cat "$dir.log" >&2; fail "uninstall.cmake ended with status $?"; continue; }
+        left=$(find "$dir" \( -type f -o -type l \) ! -path "$dir/prefix/share/applications/other.desktop")
+        [ -z "$left" ] || fail "make uninstall${destdir:+ with DESTDIR} left: $(echo "$left" | head -n 5)"
+        [ -f "$dir/prefix/share/applications/other.desktop" ] || fail "make uninstall took away a file it had not installed"
+    done
+    rm -rf "$dir" "$dir.log"
+}
+
 usage() {
-    sed -n '2,10s/^# //p' "$0" >&2
+    sed -n '2,12s/^# //p' "$0" >&2
     exit 2
 }
 
@@ -185,6 +211,7 @@ case "$mode" in
         "$1" --install "$2" --prefix "$3" || fail "cmake --install ended with status $?"
         ;;
     staged) [ $# -eq 3 ] || usage; check_staged "$@" ;;
+    uninstall) [ $# -eq 3 ] || usage; check_uninstall "$@" ;;
     files) [ $# -eq 1 ] || usage; check_files "$1" ;;
     desktop) [ $# -eq 1 ] || usage; check_desktop "$1" ;;
     manpages) [ $# -eq 1 ] || usage; check_manpages "$1" ;;

@@ -1,6 +1,7 @@
 #!/bin/sh
-# The Debian package: packed from the build, checked with dpkg-deb and
-# lintian, then installed with apt-get into a clean Debian root, where the
+# The Debian package: packed from the build, checked with dpkg-deb,
+# lintian, hardening-check and appstreamcli, packed a second time to the
+# same bytes, then installed with apt-get into a clean Debian root, where the
 # installed programs must run.
 #   package.sh BUILD WORKDIR REPLAY
 # BUILD is the build folder (its CPackConfig.cmake), REPLAY the build's own
@@ -32,13 +33,71 @@ for f in bin/fourview bin/fourview2 bin/fourview-replay bin/fourview2-replay \
          share/applications/fourview.desktop share/applications/fourview2.desktop \
          share/icons/hicolor/48x48/apps/fourview.png share/icons/hicolor/scalable/apps/fourview2.svg \
          share/man/man1/fourview.1.gz share/man/man1/fourview2-replay.1.gz \
+         share/metainfo/io.github.fourview.fourview.metainfo.xml \
+         share/metainfo/io.github.fourview.fourview2.metainfo.xml \
          share/doc/fourview/copyright; do
     echo "$contents" | grep -qx "./usr/$f" || fail "the package lacks /usr/$f"
 done
 depends=$(dpkg-deb --field "$deb" Depends)
-for lib in libsdl2 libpng; do
+for lib in libsdl2 libpng libgif; do
     case "$depends" in *"$lib"*) ;; *) fail "Depends names no $lib: $depends" ;; esac
 done
+[ "$(dpkg-deb --field "$deb" Recommends)" = xdg-user-dirs ] || fail "Recommends is not xdg-user-dirs: $(dpkg-deb --field "$deb" Recommends)"
+description=$(dpkg-deb --field "$deb" Description)
+for word in Dutch English 'fourview(1)' 'fourview2(1)' 'fourview-replay(1)' 'fourview2-replay(1)' fourview.html; do
+    case "$description" in *"$word"*) ;; *) fail "the description does not name $word" ;; esac
+done
+
+# Reproducible: packed again from the same build, the same bytes; unless
+# SOURCE_DATE_EPOCH says otherwise, every file is dated with the last commit.
+mkdir -p "$work/again"
+rm -f "$work"/again/*.deb
+cpack --config "$build/CPackConfig.cmake" -B "$work/again" >"$work/cpack-again.log" 2>&1 || fail "cpack, the second time"
+cmp -s "$deb" "$work/again/$(basename "$deb")" || fail "a second cpack of the same build gives another package"
+if [ -z "${SOURCE_DATE_EPOCH:-}" ] && commit=$(git -C "$top" log -1 --format=%ct 2>/dev/null) && [ -n "$commit" ]; then
+    stamp=$(TZ=UTC date -d "@$commit" '+%Y-%m-%d %H:%M:%S')
+    others=$(dpkg-deb --fsys-tarfile "$deb" | TZ=UTC tar -tv --full-time | grep -vF " $stamp ")
+    [ -z "$others" ] || fail "files not dated with the last commit ($stamp): $(echo "$others" | head -n 3)"
+fi
+
+# Hardening as the distributions check it, on all four programs. A program
+# is marked for control-flow protection only where every object linked into
+# it is, the C library's start files among them: where those carry no mark
+# (Debian 12, or no x86), no program can, and that one check is left out.
+dpkg-deb -x "$deb" "$work/files"
+if command -v hardening-check >/dev/null 2>&1; then
+    start=$(${CXX:-c++} -print-file-name=Scrt1.o 2>/dev/null)
+    cf=""
+    readelf -n "$start" 2>/dev/null | grep -q 'x86 feature: IBT' || cf=--nocfprotection
+    hardening-check $cf "$work"/files/usr/bin/fourview "$work"/files/usr/bin/fourview2 \
+        "$work"/files/usr/bin/fourview-replay "$work"/files/usr/bin/fourview2-replay >"$work/hardening.log" 2>&1 \
+        || { cat "$work/hardening.log" >&2; fail "hardening-check finds the programs unhardened"; }
+    # hardening-check knows only the probe loop of a stack that grows at run
+    # time (it says "unknown" otherwise); the probes of a large fixed frame
+    # (the script reader's and the film writer's) show the flag as well.
+    for p in fourview fourview2 fourview-replay fourview2-replay; do
+        objdump -d -M intel "$work/files/usr/bin/$p" | grep -q 'or  *QWORD PTR \[rsp\],0x0' \
+            || fail "$p has no stack clash probes (-fstack-clash-protection)"
+    done
+else
+    echo "hardening-check (devscripts) is missing: the hardening checks were skipped"
+fi
+
+# The software centres' metainfo: valid, alone and with the package's
+# desktop files beside it, and launching a desktop file of the package.
+if command -v appstreamcli >/dev/null 2>&1; then
+    appstreamcli validate-tree --no-net --pedantic "$work/files" >"$work/appstream.log" 2>&1 \
+        || { cat "$work/appstream.log" >&2; fail "appstreamcli finds the package's metainfo invalid"; }
+    for m in "$work"/files/usr/share/metainfo/*.metainfo.xml; do
+        appstreamcli validate --no-net --pedantic "$m" >"$work/appstream.log" 2>&1 \
+            || { cat "$work/appstream.log" >&2; fail "appstreamcli finds $(basename "$m") invalid"; }
+        launch=$(sed -n 's|.*<launchable type="desktop-id">\(.*\)</launchable>.*|\1|p' "$m")
+        [ -f "$work/files/usr/share/applications/$launch" ] || fail "$(basename "$m") launches $launch, which the package lacks"
+    done
+else
+    echo "appstreamcli (appstream) is missing: the metainfo was not validated"
+fi
+rm -rf "$work/files" "$work/again"
 
 if command -v lintian >/dev/null 2>&1; then
     # Every tag, down to the pedantic ones and the information: errors and

@@ -128,6 +128,18 @@ TEST(Delen, EnvironmentChoosesAtMostTheHardwaresThreads) {
     setThreadCount(0);
 }
 
+// What is no number of threads is said, with what is used in its place; a
+// number, however large, is capped in silence.
+TEST(Delen, ValueThatIsNoNumberOfThreadsIsSaid) {
+    if (threadsFor("1", 15) == 15) GTEST_SKIP() << "a build without threads reads no FOURVIEW_THREADS";
+    for (const char* tekst : {"0", "-1", "abc", "4x", ""})
+        EXPECT_EQ(threadsComplaint(tekst, 15),
+                  "FOURVIEW_THREADS='" + std::string(tekst) + "' is not a number of threads; all 15 hardware threads are used");
+    EXPECT_EQ(threadsComplaint("x", 0), "FOURVIEW_THREADS='x' is not a number of threads; 1 thread is used");
+    for (const char* tekst : {"1", "4", "16", "99999999999999999999"}) EXPECT_EQ(threadsComplaint(tekst, 15), "") << tekst;
+    EXPECT_EQ(threadsComplaint(nullptr, 15), "");
+}
+
 TEST(Delen, ThreadCountsAndPieces) {
     setThreadCount(1);
     EXPECT_EQ(threadCount(), 1);

@@ -143,26 +143,42 @@ TEST(Film, NoDelayUnderTwoHundredthsAndTheirSumIsTheTimeShown) {
     }
 }
 
-TEST(Film, PictureLeftOutThatWasTheOnlyChangeKeepsTheTime) {
-    // A, then B for a hundredth, then A again: B is left out, and the frame
-    // after it changes nothing, but holds the time.
+// A, then B for a hundredth, then A again: B is left out, and A again
+// changes nothing, so it is no frame of its own but lasts on in the first.
+// Then the same once a frame has been written between them.
+TEST(Film, PictureThatChangesNothingAddsItsTimeToTheFrameBefore) {
     const fs::path uit = map("terug");
     const std::string pad = (uit / "film.gif").string();
-    Screen a, b;
+    Screen a, b, c;
     b.pixel(100, 100) = 4;
-    {
-        GifRecorder r(pad);
-        r.frame(a, 0);
-        r.frame(b, 0.5);
-        r.frame(a, 0.51);
-        r.finish(1.0);
+    c.pixel(200, 200) = 5;
+    struct Geval {
+        const char* wat;
+        std::vector<std::pair<const Screen*, double>> getoond;
+        std::vector<int> delays;
+    };
+    const std::vector<Geval> gevallen = {
+        {"at the start", {{&a, 0}, {&b, 0.5}, {&a, 0.51}}, {100}},
+        {"after a change", {{&a, 0}, {&c, 0.2}, {&b, 0.5}, {&c, 0.505}}, {20, 80}},
+        {"twice over", {{&a, 0}, {&b, 0.3}, {&a, 0.31}, {&b, 0.6}, {&a, 0.605}}, {100}},
+    };
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.wat);
+        {
+            GifRecorder r(pad);
+            for (const auto& [scherm, moment] : g.getoond) r.frame(*scherm, moment);
+            r.finish(1.0);
+        }
+        const GifFilm film = readGif(pad);
+        ASSERT_EQ(film.error, "");
+        std::vector<int> delays;
+        for (const auto& f : film.frames) delays.push_back(f.delay);
+        EXPECT_EQ(delays, g.delays);
+        EXPECT_TRUE(film.frames.back().rgb == shownColours(*g.getoond.back().first));
+        // No frame repeats the one before it.
+        for (size_t k = 1; k < film.frames.size(); ++k)
+            EXPECT_FALSE(film.frames[k].rgb == film.frames[k - 1].rgb) << "frame " << k;
     }
-    const GifFilm film = readGif(pad);
-    ASSERT_EQ(film.error, "");
-    ASSERT_EQ(film.frames.size(), 2u);
-    EXPECT_EQ(film.frames[0].delay, 50);
-    EXPECT_EQ(film.frames[1].delay, 50);
-    EXPECT_TRUE(film.frames[1].rgb == shownColours(a));
 }
 
 TEST(Film, BadNameIsAScriptErrorOnItsLine) {

@@ -27,13 +27,6 @@ const std::map<std::string, Key>& namedKeys() {
 // the program would last for ever.
 constexpr double longestSeconds = 86400;
 
-bool parseSeconds(const std::string& text, double& out) {
-    if (text.empty()) return false;
-    char* end = nullptr;
-    out = std::strtod(text.c_str(), &end);
-    return end && *end == '\0' && std::isfinite(out) && out >= 0 && out <= longestSeconds;
-}
-
 // A word as an error message shows it: bytes outside printable ASCII as
 // \xNN, so that the message stays one line of plain text, and a long word
 // cut short, so that it stays a short line.
@@ -62,10 +55,34 @@ bool validShotName(const std::string& name) {
 }
 }  // namespace
 
+bool readSeconds(const std::string& text, double& out) {
+    // strtod alone would take hexadecimal, "inf", signs and leading spaces.
+    size_t j = 0, digits = 0;
+    auto digitsHere = [&] {
+        size_t n = 0;
+        while (j < text.size() && std::isdigit(static_cast<unsigned char>(text[j]))) ++j, ++n;
+        return n;
+    };
+    digits += digitsHere();
+    if (j < text.size() && text[j] == '.') {
+        ++j;
+        digits += digitsHere();
+    }
+    if (digits == 0) return false;
+    if (j < text.size() && (text[j] == 'e' || text[j] == 'E')) {
+        ++j;
+        if (j < text.size() && (text[j] == '+' || text[j] == '-')) ++j;
+        if (digitsHere() == 0) return false;
+    }
+    if (j != text.size()) return false;
+    out = std::strtod(text.c_str(), nullptr);
+    return std::isfinite(out) && out >= 0 && out <= longestSeconds;
+}
+
 Script readScript(std::string_view script, size_t maxKeys) {
     Script out;
     double gap = Script::defaultGap, extra = 0;
-    int line = 1;
+    int line = 1, wordLine = 1;
     size_t i = 0;
     auto fail = [&](const std::string& what) { throw ScriptError{line, what}; };
     auto addKey = [&](const Key& k, bool timed, double seconds) {
@@ -74,6 +91,7 @@ Script readScript(std::string_view script, size_t maxKeys) {
         it.key = k;
         it.timed = timed;
         it.delay = (timed ? seconds : gap) + extra;
+        it.line = wordLine;
         extra = 0;
         out.items.push_back(it);
         ++out.keys;
@@ -92,6 +110,7 @@ Script readScript(std::string_view script, size_t maxKeys) {
             break;
         }
         if (i >= script.size()) return false;
+        wordLine = line;
         w.clear();
         if (script[i] == '"') {
             w += '"';
@@ -125,7 +144,7 @@ Script readScript(std::string_view script, size_t maxKeys) {
         if (w == "gap" || w == "wait") {
             std::string arg;
             double s = 0;
-            if (!word(arg) || !parseSeconds(arg, s)) failHere("'" + w + "' needs a number of seconds, 0 to 86400");
+            if (!word(arg) || !readSeconds(arg, s)) failHere("'" + w + "' needs a number of seconds, 0 to 86400");
             if (w == "gap") gap = s;
             else extra += s;
             continue;
@@ -136,6 +155,7 @@ Script readScript(std::string_view script, size_t maxKeys) {
             ScriptItem it;
             it.kind = w == "shot" ? ScriptItem::Kind::shot : ScriptItem::Kind::movie;
             it.name = name;
+            it.line = tokenLine;
             out.items.push_back(it);
             continue;
         }
@@ -147,7 +167,7 @@ Script readScript(std::string_view script, size_t maxKeys) {
             const size_t close = token.rfind('"');
             if (close + 1 < token.size()) {
                 const std::string rest = token.substr(close + 1);
-                if (rest[0] != '@' || !parseSeconds(rest.substr(1), seconds)) fail("bad text token " + shownWord(w));
+                if (rest[0] != '@' || !readSeconds(rest.substr(1), seconds)) fail("bad text token " + shownWord(w));
                 timed = true;
                 token = token.substr(0, close + 1);
             }
@@ -162,7 +182,7 @@ Script readScript(std::string_view script, size_t maxKeys) {
         }
         const size_t at = token.rfind('@');
         if (at != std::string::npos && at > 0) {
-            if (!parseSeconds(token.substr(at + 1), seconds)) fail("bad timed key " + shownWord(w));
+            if (!readSeconds(token.substr(at + 1), seconds)) fail("bad timed key " + shownWord(w));
             timed = true;
             token = token.substr(0, at);
         }

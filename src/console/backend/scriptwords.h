@@ -19,6 +19,7 @@ struct ScriptError {
 struct ScriptItem {
     enum class Kind { key, shot, movie };
     Kind kind = Kind::key;
+    int line = 0;      // of the script, where the word stands
     std::string name;  // of a shot or a film
     Key key;
     bool timed = false;
@@ -36,6 +37,11 @@ struct Script {
 // Reads script words (throws ScriptError). More keys than maxKeys are refused
 // on the line of the first key too many.
 Script readScript(std::string_view text, size_t maxKeys = size_t(-1));
+
+// Seconds as a script and the replay tool's --clock write them: decimal
+// digits with at most one point and an exponent (`2`, `0.25`, `.5`, `1e3`),
+// 0 up to a day (86400); false for anything else (a sign, `0x10`, `inf`).
+bool readSeconds(const std::string& text, double& out);
 
 // The word for a key (`enter`, `up`, `7`, `"#"`), or empty where a key has
 // none (a line end, or a text of more than one character that is no named key).

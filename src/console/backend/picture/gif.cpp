@@ -1,14 +1,15 @@
 #include "console/backend/picture/gif.h"
 
+#include "console/backend/picture/nieuwbestand.h"
+
 #include <gif_lib.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
-#include <fcntl.h>
 #include <stdexcept>
-#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -59,32 +60,47 @@ Area changedArea(const Picture& a, const Picture& b) {
     return {left, top, right - left + 1, bottom - top + 1};
 }
 
-GifRecorder::GifRecorder(const std::string& path, bool exclusive) : path_(path) {
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | (exclusive ? O_EXCL : O_TRUNC), 0666);
-    if (fd < 0) throw std::runtime_error("cannot write " + path + ": " + std::strerror(errno));
+// giflib writes through this, into the file being made, so that a failed
+// write keeps the system's reason.
+static int schrijfGif(GifFileType* gif, const GifByteType* data, int size) {
+    NieuwBestand& b = *static_cast<NieuwBestand*>(gif->UserData);
+    if (!b.file()) return 0;  // given up already
+    const size_t n = std::fwrite(data, 1, size_t(size), b.file());
+    if (n != size_t(size)) b.mislukt(errno);
+    return int(n);
+}
+
+GifRecorder::GifRecorder(const std::string& path, bool exclusive)
+    : path_(path), bestand_(std::make_unique<NieuwBestand>(path, exclusive)) {
     int error = 0;
-    GifFileType* gif = EGifOpenFileHandle(fd, &error);
-    if (!gif) {
-        ::close(fd);
-        throw std::runtime_error("cannot write " + path + ": " + GifErrorString(error));
-    }
+    GifFileType* gif = EGifOpen(bestand_.get(), schrijfGif, &error);
+    if (!gif) bestand_->gooi(GifErrorString(error));
     EGifSetGifVersion(gif, true);
     gif_ = gif;
 }
 
+// Without finish() nothing is put in place: the temporary file goes.
 GifRecorder::~GifRecorder() {
+    failed_ = true;  // so that closing throws nothing
+    sluit();
+}
+
+void GifRecorder::sluit() {
     if (!gif_) return;
-    try {
-        finish(pending_ ? pendingStart_ : start_);
-    } catch (const std::exception&) {
-        // A destructor cannot report; finish() is where failures are seen.
+    int error = 0;
+    const int result = EGifCloseFile(file(gif_), &error);
+    gif_ = nullptr;
+    pending_.reset();
+    if (result != GIF_OK && !failed_) {
+        failed_ = true;
+        bestand_->gooi(GifErrorString(error));
     }
 }
 
-void GifRecorder::check(int result, const char* what) {
+void GifRecorder::check(int result) {
     if (result == GIF_OK) return;
     failed_ = true;
-    throw std::runtime_error("cannot write " + path_ + " (" + what + "): " + GifErrorString(file(gif_)->Error));
+    bestand_->gooi(GifErrorString(file(gif_)->Error));
 }
 
 void GifRecorder::frame(const Picture& p, double seconds) {
@@ -103,7 +119,6 @@ void GifRecorder::frame(const Picture& p, double seconds) {
 
 void GifRecorder::finish(double seconds) {
     if (!gif_) return;
-    std::string failure;
     try {
         if (!failed_) {
             if (pending_) writePending(std::max(seconds, pendingStart_), true);
@@ -113,16 +128,15 @@ void GifRecorder::finish(double seconds) {
                 pending_ = std::make_unique<Picture>();
                 writePending(start_, true);
             }
+            writeHeld();
         }
-    } catch (const std::runtime_error& e) {
-        failure = e.what();
+    } catch (const std::runtime_error&) {
+        sluit();
+        throw;
     }
-    int error = 0;
-    if (EGifCloseFile(file(gif_), &error) != GIF_OK && failure.empty())
-        failure = "cannot write " + path_ + ": " + GifErrorString(error);
-    gif_ = nullptr;
-    pending_.reset();
-    if (!failure.empty()) throw std::runtime_error(failure);
+    sluit();
+    if (failed_) bestand_->gooi("an earlier write failed");
+    bestand_->klaar();
 }
 
 void GifRecorder::writePending(double end, bool last) {
@@ -138,35 +152,48 @@ void GifRecorder::writePending(double end, bool last) {
         target = writtenCentiseconds_ + delay;
     }
 
-    Area area{0, 0, screenWidth, screenHeight};
     if (!written_) {
         global_ = pending_->palette;
         const std::vector<GifColorType> c = colours(global_);
         ColorMapObject* map = GifMakeMapObject(int(c.size()), c.data());
         const int result = map ? EGifPutScreenDesc(file(gif_), screenWidth, screenHeight, 8, 0, map) : GIF_ERROR;
         GifFreeMapObject(map);
-        check(result, "screen");
+        check(result);
         // Loop for ever: the application extension browsers know.
         static const char netscape[] = "NETSCAPE2.0";
         static const unsigned char loop[3] = {1, 0, 0};
-        check(EGifPutExtensionLeader(file(gif_), APPLICATION_EXT_FUNC_CODE), "loop");
-        check(EGifPutExtensionBlock(file(gif_), 11, netscape), "loop");
-        check(EGifPutExtensionBlock(file(gif_), 3, loop), "loop");
-        check(EGifPutExtensionTrailer(file(gif_)), "loop");
-        written_ = std::make_unique<Picture>();
+        check(EGifPutExtensionLeader(file(gif_), APPLICATION_EXT_FUNC_CODE));
+        check(EGifPutExtensionBlock(file(gif_), 11, netscape));
+        check(EGifPutExtensionBlock(file(gif_), 3, loop));
+        check(EGifPutExtensionTrailer(file(gif_)));
+        written_ = std::make_unique<Picture>(*pending_);
+        held_ = {{0, 0, screenWidth, screenHeight}, delay};
     } else {
-        area = changedArea(*written_, *pending_);
-        // A short picture that was left out may have been all the change.
-        if (area.w == 0) area = {0, 0, 1, 1};
+        // A picture that shows what the file shows already (a short one
+        // between them was left out) is no frame: its time goes to the one
+        // before.
+        const Area area = changedArea(*written_, *pending_);
+        if (area.w == 0) {
+            held_.delay += delay;
+        } else {
+            writeHeld();
+            *written_ = *pending_;
+            held_ = {area, delay};
+        }
     }
-    *written_ = *pending_;
+    writtenCentiseconds_ = target;
+}
+
+void GifRecorder::writeHeld() {
+    if (held_.area.w == 0) return;
     const bool local = written_->palette != global_;
-    writeImage(area, int(std::min(delay, longestDelay)), local);
+    long delay = held_.delay;
+    writeImage(held_.area, int(std::min(delay, longestDelay)), local);
     // A picture longer than the longest delay goes on in pictures of one
     // unchanged pixel.
     for (delay -= std::min(delay, longestDelay); delay > 0; delay -= std::min(delay, longestDelay))
         writeImage({0, 0, 1, 1}, int(std::min(delay, longestDelay)), local);
-    writtenCentiseconds_ = target;
+    held_ = {};
 }
 
 void GifRecorder::writeImage(const Area& a, int delay, bool localPalette) {
@@ -177,21 +204,21 @@ void GifRecorder::writeImage(const Area& a, int delay, bool localPalette) {
     gcb.TransparentColor = NO_TRANSPARENT_COLOR;
     GifByteType extension[4];
     const size_t length = EGifGCBToExtension(&gcb, extension);
-    check(EGifPutExtension(file(gif_), GRAPHICS_EXT_FUNC_CODE, int(length), extension), "timing");
+    check(EGifPutExtension(file(gif_), GRAPHICS_EXT_FUNC_CODE, int(length), extension));
 
     ColorMapObject* map = nullptr;
     if (localPalette) {
         const std::vector<GifColorType> c = colours(written_->palette);
         map = GifMakeMapObject(int(c.size()), c.data());
-        if (!map) check(GIF_ERROR, "palette");
+        if (!map) check(GIF_ERROR);
     }
     const int result = EGifPutImageDesc(file(gif_), a.x, a.y, a.w, a.h, false, map);
     GifFreeMapObject(map);
-    check(result, "picture");
+    check(result);
     std::vector<GifPixelType> line(size_t(a.w));
     for (int y = a.y; y < a.y + a.h; ++y) {
         const uint8_t* from = &written_->pixels[size_t(y) * screenWidth + size_t(a.x)];
         for (int x = 0; x < a.w; ++x) line[size_t(x)] = from[x] & 15;
-        check(EGifPutLine(file(gif_), line.data(), a.w), "picture");
+        check(EGifPutLine(file(gif_), line.data(), a.w));
     }
 }

@@ -1,9 +1,17 @@
 #include "console/backend/script/script.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
-#include <fstream>
+#include <cstring>
+#include <map>
+#include <stdexcept>
 
+#include "console/backend/picture/nieuwbestand.h"
 #include "console/cp437.h"
 
 namespace {
@@ -23,10 +31,51 @@ void appendUtf8(std::string& out, char32_t u) {
 bool showsSpace(const TextCell& c) {
     return !c.printed || c.color == 0 || c.ch == ' ' || c.ch == 0 || c.ch == 255;
 }
+
+// Every shot and film has a name of its own: a second one would overwrite
+// the first, and `final` is the shot taken at the end.
+Script eigenNamen(Script script) {
+    std::map<std::string, int> shots, films;
+    for (const ScriptItem& it : script.items) {
+        if (it.kind == ScriptItem::Kind::key) continue;
+        const bool shot = it.kind == ScriptItem::Kind::shot;
+        if (shot && it.name == "final")
+            throw ScriptError{it.line, "'shot final' is taken at the end of every script: choose another name"};
+        auto [eerder, nieuw] = (shot ? shots : films).emplace(it.name, it.line);
+        if (!nieuw)
+            throw ScriptError{it.line, std::string(shot ? "shot " : "movie ") + it.name + " is taken on line " +
+                                           std::to_string(eerder->second) + " already"};
+    }
+    return script;
+}
 }  // namespace
 
+std::string readScriptText(const std::string& path) {
+    const bool standardInput = path == "-";
+    const std::string shown = standardInput ? "standard input" : path;
+    auto failed = [&](int error) { return std::runtime_error("cannot read " + shown + ": " + std::strerror(error)); };
+    const int fd = standardInput ? 0 : ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) throw failed(errno);
+    struct stat st {};
+    int error = 0;
+    // A folder opens, and on some systems even reads as empty.
+    if (::fstat(fd, &st) != 0) error = errno;
+    else if (S_ISDIR(st.st_mode)) error = EISDIR;
+    std::string text;
+    char buffer[65536];
+    while (error == 0) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n > 0) text.append(buffer, size_t(n));
+        else if (n == 0) break;
+        else if (errno != EINTR) error = errno;
+    }
+    if (!standardInput) ::close(fd);
+    if (error) throw failed(error);
+    return text;
+}
+
 ScriptBackend::ScriptBackend(std::string_view script, std::string outdir, double clockStart)
-    : player_(readScript(script), clockStart), outdir_(std::move(outdir)) {
+    : player_(eigenNamen(readScript(script)), clockStart), outdir_(std::move(outdir)) {
     startMovies();
 }
 
@@ -79,9 +128,7 @@ Key ScriptBackend::waitKey(const Screen& s) {
     takeShots(s);
     showing(s);
     if (!player_.next()) {
-        shot(s, "final");
-        // The last picture lasts as long as the wait for one more key would.
-        endMovie(player_.now() + player_.lastDelay());
+        end(s);
         throw ScriptExhausted{};
     }
     return taken(player_.wait());
@@ -100,23 +147,32 @@ void ScriptBackend::frameEnd(const Screen& s) {
 
 void ScriptBackend::play(const Screen& s, std::string_view tune, const std::vector<Note>& notes) {
     showing(s);
-    const double now = player_.now();
-    tunes_.push_back({std::fmod(now, 86400.0), std::string(tune)});
-    if (!outdir_.empty()) {
-        std::ofstream log(outdir_ + "/tunes.log", std::ios::app);
-        char stamp[32];
-        std::snprintf(stamp, sizeof stamp, "%.2f ", std::fmod(now, 86400.0));
-        log << stamp << tune << '\n';
-    }
+    tunes_.push_back({std::fmod(player_.now(), 86400.0), std::string(tune)});
     player_.pass(tuneSeconds(notes));
 }
 
 double ScriptBackend::clock() { return std::fmod(player_.now(), 86400.0); }
 
 void ScriptBackend::endProgram(const Screen& s) {
-    shot(s, "final");
-    endMovie(player_.now() + player_.lastDelay());
+    if (player_.next()) unusedLine_ = player_.next()->line;
+    end(s);
     throw ProgramEnd{0};
+}
+
+// The script ran out or the program ended: the last shot, the film closed,
+// the tunes written down.
+void ScriptBackend::end(const Screen& s) {
+    shot(s, "final");
+    // The last picture lasts as long as the wait for one more key would.
+    endMovie(player_.now() + player_.lastDelay());
+    if (outdir_.empty()) return;
+    std::string log;
+    for (const Played& p : tunes_) {
+        char stamp[32];
+        std::snprintf(stamp, sizeof stamp, "%.2f ", p.time);
+        log += stamp + p.tune + '\n';
+    }
+    schrijfBestand(outdir_ + "/tunes.log", log);
 }
 
 void ScriptBackend::shot(const Screen& s, const std::string& name) {
@@ -127,9 +183,9 @@ void ScriptBackend::shot(const Screen& s, const std::string& name) {
     shots_.push_back(name);
     if (outdir_.empty()) return;
     const std::string base = outdir_ + "/" + name;
-    if (!writePng(base + ".png", s)) throw std::runtime_error("cannot write " + base + ".png");
-    std::ofstream(base + ".txt") << screenText(s);
-    std::ofstream(base + ".col") << screenColours(s);
+    writePng(base + ".png", s);
+    schrijfBestand(base + ".txt", screenText(s));
+    schrijfBestand(base + ".col", screenColours(s));
 }
 
 std::string screenText(const Screen& s) {

@@ -11,6 +11,12 @@
 #include "console/backend/picture/png.h"
 #include "console/backend/scriptwords.h"
 
+// The whole text of a script file, or of standard input for "-". A script
+// that cannot be read to its end (a folder, a read error at the start or
+// partway, standard input closed) throws std::runtime_error saying which and
+// why, so that nothing runs on part of one.
+std::string readScriptText(const std::string& path);
+
 // The program waits for a key and the script has none left.
 struct ScriptExhausted {};
 
@@ -21,8 +27,10 @@ public:
         std::string tune;
     };
 
-    // Parses the script (throws ScriptError). With an empty outdir no files
-    // are written; shots are still counted.
+    // Parses the script (throws ScriptError; a shot or film name used twice,
+    // and `shot final`, are errors too). With an empty outdir no files are
+    // written; shots are still counted. Files are put in place whole; one
+    // that cannot be written throws SchrijfFout.
     explicit ScriptBackend(std::string_view script, std::string outdir = {}, double clockStart = 36000.0);
     ~ScriptBackend() override;
 
@@ -41,9 +49,13 @@ public:
     int framesEnded() const { return frames_; }
     size_t keysLeft() const { return player_.keysLeft(); }
     const std::vector<std::string>& shotsTaken() const { return shots_; }
+    // Where the program ended with words of the script left: the line of
+    // the first of them; else 0.
+    int unusedLine() const { return unusedLine_; }
 
     // Writes NAME.png, NAME.txt and NAME.col of the screen into outdir. Its
-    // picture ends a film that is being recorded.
+    // picture ends a film that is being recorded. tunes.log, the tunes
+    // played, is written at the end.
     void shot(const Screen& s, const std::string& name);
 
 private:
@@ -51,6 +63,7 @@ private:
     std::string outdir_;
     int keysTaken_ = 0;
     int frames_ = 0;
+    int unusedLine_ = 0;
     std::vector<Played> tunes_;
     std::vector<std::string> shots_;
     // The film being recorded. Once a shot has given its last picture it
@@ -59,6 +72,7 @@ private:
     bool movieClosing_ = false;
 
     void takeShots(const Screen& s);
+    void end(const Screen& s);
     void startMovies();
     void endMovie(double seconds);
     void showing(const Screen& s);

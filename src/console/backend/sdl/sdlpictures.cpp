@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "console/backend/picture/nieuwbestand.h"
 #include "console/backend/picture/png.h"
 
 extern char** environ;
@@ -177,38 +178,28 @@ void ScreenSaver::work() {
 void ScreenSaver::run(Job& job) {
     switch (job.kind) {
         case Job::Kind::picture: {
-            const std::string folder = picturesFolder();
-            const std::string path = freeName(folder, program_, job.when, ".png");
-            const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-            std::FILE* f = fd >= 0 ? fdopen(fd, "wb") : nullptr;
-            const int why = errno;
-            if (!f) {
-                if (fd >= 0) close(fd);
-                std::fprintf(stderr, "%s: cannot save the screen in %s: %s\n", program_.c_str(), folder.c_str(),
-                             std::strerror(why));
-                return;
-            }
+            const std::string path = freeName(picturesFolder(), program_, job.when, ".png");
             Screen s;
             s.pixels = job.picture->pixels;
             s.palette = job.picture->palette;
-            const bool written = writePng(f, s);
-            if (std::fclose(f) != 0 || !written) {
-                std::fprintf(stderr, "%s: cannot save the screen as %s\n", program_.c_str(), path.c_str());
-                std::remove(path.c_str());
-                return;
+            try {
+                writePng(path, s, true);
+                std::fprintf(stderr, "%s: saved the screen as %s\n", program_.c_str(), path.c_str());
+            } catch (const SchrijfFout& e) {
+                std::fprintf(stderr, "%s: cannot save the screen as %s: %s\n", program_.c_str(), path.c_str(),
+                             e.reden.c_str());
             }
-            std::fprintf(stderr, "%s: saved the screen as %s\n", program_.c_str(), path.c_str());
             return;
         }
         case Job::Kind::start: {
-            const std::string folder = picturesFolder();
+            const std::string path = freeName(picturesFolder(), program_, job.when, ".gif");
             try {
-                gif_ = std::make_unique<GifRecorder>(freeName(folder, program_, job.when, ".gif"), true);
+                gif_ = std::make_unique<GifRecorder>(path, true);
                 gif_->frame(*job.picture, job.seconds);
-                std::fprintf(stderr, "%s: recording the window into %s\n", program_.c_str(), gif_->path().c_str());
-            } catch (const std::exception& e) {
+                std::fprintf(stderr, "%s: recording the window into %s\n", program_.c_str(), path.c_str());
+            } catch (const SchrijfFout& e) {
                 gif_.reset();
-                std::fprintf(stderr, "%s: cannot record the window: %s\n", program_.c_str(), e.what());
+                cannotRecord(e);
             }
             return;
         }
@@ -216,9 +207,9 @@ void ScreenSaver::run(Job& job) {
             if (gif_) {
                 try {
                     gif_->frame(*job.picture, job.seconds);
-                } catch (const std::exception& e) {
-                    std::fprintf(stderr, "%s: %s\n", program_.c_str(), e.what());
-                    gif_.reset();
+                } catch (const SchrijfFout& e) {
+                    gif_.reset();  // the film is given up; nothing appears under its name
+                    cannotRecord(e);
                 }
             }
             return;
@@ -228,11 +219,15 @@ void ScreenSaver::run(Job& job) {
                 try {
                     gif_->finish(job.seconds);
                     std::fprintf(stderr, "%s: recorded the window as %s\n", program_.c_str(), path.c_str());
-                } catch (const std::exception& e) {
-                    std::fprintf(stderr, "%s: %s\n", program_.c_str(), e.what());
+                } catch (const SchrijfFout& e) {
+                    cannotRecord(e);
                 }
                 gif_.reset();
             }
             return;
     }
+}
+
+void ScreenSaver::cannotRecord(const SchrijfFout& e) {
+    std::fprintf(stderr, "%s: cannot record the window as %s: %s\n", program_.c_str(), e.pad.c_str(), e.reden.c_str());
 }

@@ -3,7 +3,7 @@
 // Saving the window's screen: F12 writes it as a PNG, Shift+F12 starts and
 // stops a GIF of everything shown, both in the user's pictures folder. The
 // files are written by a thread of their own, from copies of the screen, so
-// that drawing never waits for them.
+// that drawing never waits for them. A file appears whole or not at all.
 #include <condition_variable>
 #include <ctime>
 #include <deque>
@@ -14,6 +14,8 @@
 
 #include "console/backend/picture/gif.h"
 #include "console/screen.h"
+
+struct SchrijfFout;
 
 // The user's pictures folder: what `xdg-user-dir PICTURES` names, else
 // ~/Pictures where it exists, else the home folder.
@@ -72,4 +74,5 @@ private:
     void push(Job job);
     void work();
     void run(Job& job);
+    void cannotRecord(const SchrijfFout& e);
 };
