@@ -1,7 +1,7 @@
 // Room app/: the top, the mains of the programs; it may use every room.
 // fourview-replay: the program headless, keys from a script, pictures to files.
-//   fourview-replay [--clock SECONDS] [--taal nl|en] SCRIPT OUTDIR
-//   fourview-replay --help | --version
+//   fourview-replay [--clock SECONDS] [--taal LANGUAGE] SCRIPT OUTDIR
+//   fourview-replay [--taal LANGUAGE] --help | --version
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -24,53 +24,85 @@ const char* programName() { return variant ? "fourview2-replay" : "fourview-repl
 #endif
 
 int usage() {
-    std::fprintf(stderr, "usage: %s [--clock SECONDS] [--taal nl|en] SCRIPT OUTDIR   (or --help, --version)\n", programName());
+    std::fprintf(stderr, "usage: %s [--clock SECONDS] [--taal %s] SCRIPT OUTDIR   (or --help, --version)\n", programName(),
+                 talenlijst("|").c_str());
     return 2;
 }
 
+// In the language --taal chooses: Dutch without it, as the screens.
 void help() {
     std::printf(
-        "usage: %s [--clock SECONDS] [--taal nl|en] SCRIPT OUTDIR\n"
-        "       %s --help | --version\n"
-        "\n"
-        "Runs the program headless: reads keys from SCRIPT (a file, or - for standard\n"
-        "input) and writes pictures of the screen into OUTDIR, which is made if missing.\n"
-        "--clock starts the virtual clock at SECONDS since midnight (36000, 10:00).\n"
-        "--taal (or --lang) shows the texts in English (en) in place of Dutch (nl).\n"
-        "Script words are separated by white space; # starts a comment:\n"
-        "  enter esc bksp tab space     those keys\n"
-        "  up down left right home end pgup pgdn ins del f1..f10\n"
-        "                               the extended keys\n"
-        "  any other single character   that character\n"
-        "  \"text\"                       each character of text, one key each\n"
-        "  KEY@S                        KEY, S seconds after the previous key, even\n"
-        "                               while the program draws\n"
-        "  gap S                        S seconds between keys from here on (0.25)\n"
-        "  wait S                       the next key S seconds later\n"
-        "  shot NAME                    NAME.png, NAME.txt and NAME.col when the program\n"
-        "                               next waits for a key\n"
-        "  movie NAME                   every picture shown from here on into NAME.gif\n"
-        "S is 0 to 86400 seconds. At the end the shot final is taken; tunes.log lists\n"
-        "the tunes played. Exit status: 0 when the script ran out or the program ended,\n"
-        "2 for a script error (SCRIPT:LINE: what is wrong), 1 for anything else.\n",
-        programName(), programName());
+        vertaalformaat(
+            "gebruik: %s [--clock SECONDEN] [--taal %s] SCRIPT UITMAP\n"
+            "         %s [--taal %s] --help | --version\n"
+            "\n"
+            "Draait het programma zonder venster: leest toetsen uit SCRIPT (een bestand, of -\n"
+            "voor de standaardinvoer) en schrijft beelden van het scherm in UITMAP, die wordt\n"
+            "gemaakt als ze er niet is.\n"
+            "--clock zet de klok bij het begin op SECONDEN na middernacht (36000, 10:00).\n"
+            "--taal (of --lang) kiest de taal van de teksten (%s); zonder is het Nederlands.\n"
+            "Scriptwoorden staan tussen witruimte; # begint commentaar:\n"
+            "  enter esc bksp tab space     die toetsen\n"
+            "  up down left right home end pgup pgdn ins del f1..f10\n"
+            "                               de uitgebreide toetsen\n"
+            "  elk ander enkel teken        dat teken\n"
+            "  \"tekst\"                      elk teken van tekst, een toets elk\n"
+            "  TOETS@S                      TOETS, S seconden na de vorige toets, ook\n"
+            "                               terwijl het programma tekent\n"
+            "  gap S                        S seconden tussen toetsen vanaf hier (0.25)\n"
+            "  wait S                       de volgende toets S seconden later\n"
+            "  shot NAAM                    NAAM.png, NAAM.txt en NAAM.col wanneer het\n"
+            "                               programma weer op een toets wacht\n"
+            "  movie NAAM                   elk getoond beeld vanaf hier in NAAM.gif\n"
+            "S is 0 tot 86400 seconden. Aan het eind wordt het beeld final genomen; tunes.log\n"
+            "noemt de gespeelde melodie\x89n. Afsluitstatus: 0 als het script op is of het\n"
+            "programma eindigde, 2 bij een fout in het script (SCRIPT:REGEL: wat er mis is),\n"
+            "1 bij al het andere.\n")
+            .c_str(),
+        programName(), talenlijst("|").c_str(), programName(), talenlijst("|").c_str(), talenlijst(", ").c_str());
+}
+
+// --taal CODE, --taal=CODE and the same with --lang: the code, and how many
+// arguments it took (0: not a language option; 1 without its code).
+int taaloptie(int argc, char** argv, int a, std::string& code) {
+    const std::string arg = argv[a];
+    if (arg == "--taal" || arg == "--lang") {
+        if (a + 1 >= argc) return 1;
+        code = argv[a + 1];
+        return 2;
+    }
+    if (arg.rfind("--taal=", 0) == 0 || arg.rfind("--lang=", 0) == 0) {
+        code = arg.substr(7);
+        return 1;
+    }
+    return 0;
 }
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc == 2 && std::strcmp(argv[1], "--help") == 0) {
-        help();
-        return 0;
-    }
-    if (argc == 2 && std::strcmp(argv[1], "--version") == 0) {
-        std::printf("%s %s\n", programName(), FOURVIEW_VERSION);
-        return 0;
+    // Dutch whatever the locale, so that a script gives the same pictures on
+    // every machine; --taal (or --lang) chooses another language, for the
+    // help as well.
+    zettaal(nederlands);
+    if (argc >= 2 && argc <= 4) {
+        std::string code;
+        const int genomen = taaloptie(argc, argv, 1, code);
+        if (genomen > 0 && 1 + genomen == argc - 1 && !code.empty() && !zettaal(code)) {
+            std::fprintf(stderr, "%s: %s\n", programName(), onbekendetaal(code).c_str());
+            return 2;
+        }
+        if (1 + genomen == argc - 1 && std::strcmp(argv[argc - 1], "--help") == 0) {
+            help();
+            return 0;
+        }
+        if (1 + genomen == argc - 1 && std::strcmp(argv[argc - 1], "--version") == 0) {
+            std::printf("%s %s\n", programName(), FOURVIEW_VERSION);
+            return 0;
+        }
+        zettaal(nederlands);
     }
     double clockStart = 36000.0;
     int a = 1;
-    // Dutch whatever the locale, so that a script gives the same pictures on
-    // every machine; --taal (or --lang) chooses another language.
-    zettaal(nederlands);
     while (a < argc) {
         const std::string arg = argv[a];
         if (arg == "--clock") {
@@ -82,13 +114,13 @@ int main(int argc, char** argv) {
                 return 2;
             }
             a += 2;
-        } else if (arg == "--taal" || arg == "--lang") {
-            if (a + 1 >= argc) return usage();
-            if (!zettaal(argv[a + 1])) {
-                std::fprintf(stderr, "%s: %s %s: there is no such language\n", programName(), argv[a], argv[a + 1]);
+        } else if (std::string code; const int genomen = taaloptie(argc, argv, a, code)) {
+            if (code.empty()) return usage();
+            if (!zettaal(code)) {
+                std::fprintf(stderr, "%s: %s\n", programName(), onbekendetaal(code).c_str());
                 return 2;
             }
-            a += 2;
+            a += genomen;
         } else {
             break;
         }
