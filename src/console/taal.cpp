@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <mutex>
 #include <optional>
 
 #include "console/cp437.h"
@@ -12,6 +13,12 @@
 namespace {
 std::vector<const Taaltabel*> gekozen;  // in order of preference; none: Dutch
 std::set<std::string> ontbrekend;
+std::mutex ontbrekendslot;  // the window's pictures are saved, and said, on a thread of their own
+
+void ontbreekt(std::string_view nl) {
+    const std::lock_guard<std::mutex> slot(ontbrekendslot);
+    ontbrekend.emplace(nl);
+}
 
 const Taaltabel* tabelvan(std::string_view code) {
     for (int i = 0; i < aantaltaaltabellen; ++i)
@@ -103,7 +110,7 @@ std::string vertaal(std::string_view nl) {
     if (gekozen.empty() || nl.empty()) return std::string(nl);
     for (size_t i = 0; i < gekozen.size(); ++i) {
         if (std::optional<std::string> t = uittabel(*gekozen[i], nl)) return *t;
-        if (i == 0) ontbrekend.emplace(nl);
+        if (i == 0) ontbreekt(nl);
     }
     return std::string(nl);
 }
@@ -127,7 +134,7 @@ std::string vertaalmeervoud(std::string_view een, std::string_view meer, unsigne
             const int v = std::clamp(t.vorm(n), 0, m->aantal - 1);
             return m->vormen[v];
         }
-        if (i == 0) ontbrekend.emplace(een);
+        if (i == 0) ontbreekt(een);
     }
     return std::string(n == 1 ? een : meer);
 }

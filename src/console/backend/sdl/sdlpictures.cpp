@@ -14,6 +14,7 @@
 #include <filesystem>
 
 #include "console/backend/picture/png.h"
+#include "console/taal.h"
 
 extern char** environ;
 
@@ -184,7 +185,7 @@ void ScreenSaver::run(Job& job) {
             const int why = errno;
             if (!f) {
                 if (fd >= 0) close(fd);
-                std::fprintf(stderr, "%s: cannot save the screen in %s: %s\n", program_.c_str(), folder.c_str(),
+                std::fprintf(stderr, vertaalformaat("%s: kan het scherm niet bewaren in %s: %s\n").c_str(), program_.c_str(), folder.c_str(),
                              std::strerror(why));
                 return;
             }
@@ -193,11 +194,11 @@ void ScreenSaver::run(Job& job) {
             s.palette = job.picture->palette;
             const bool written = writePng(f, s);
             if (std::fclose(f) != 0 || !written) {
-                std::fprintf(stderr, "%s: cannot save the screen as %s\n", program_.c_str(), path.c_str());
+                std::fprintf(stderr, vertaalformaat("%s: kan het scherm niet bewaren als %s\n").c_str(), program_.c_str(), path.c_str());
                 std::remove(path.c_str());
                 return;
             }
-            std::fprintf(stderr, "%s: saved the screen as %s\n", program_.c_str(), path.c_str());
+            std::fprintf(stderr, vertaalformaat("%s: het scherm is bewaard als %s\n").c_str(), program_.c_str(), path.c_str());
             return;
         }
         case Job::Kind::start: {
@@ -205,10 +206,11 @@ void ScreenSaver::run(Job& job) {
             try {
                 gif_ = std::make_unique<GifRecorder>(freeName(folder, program_, job.when, ".gif"), true);
                 gif_->frame(*job.picture, job.seconds);
-                std::fprintf(stderr, "%s: recording the window into %s\n", program_.c_str(), gif_->path().c_str());
+                std::fprintf(stderr, vertaalformaat("%s: het venster wordt opgenomen in %s\n").c_str(), program_.c_str(),
+                             gif_->path().c_str());
             } catch (const std::exception& e) {
                 gif_.reset();
-                std::fprintf(stderr, "%s: cannot record the window: %s\n", program_.c_str(), e.what());
+                std::fprintf(stderr, vertaalformaat("%s: kan het venster niet opnemen: %s\n").c_str(), program_.c_str(), e.what());
             }
             return;
         }
@@ -227,7 +229,7 @@ void ScreenSaver::run(Job& job) {
                 const std::string path = gif_->path();
                 try {
                     gif_->finish(job.seconds);
-                    std::fprintf(stderr, "%s: recorded the window as %s\n", program_.c_str(), path.c_str());
+                    std::fprintf(stderr, vertaalformaat("%s: het venster is opgenomen als %s\n").c_str(), program_.c_str(), path.c_str());
                 } catch (const std::exception& e) {
                     std::fprintf(stderr, "%s: %s\n", program_.c_str(), e.what());
                 }
