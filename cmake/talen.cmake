@@ -25,3 +25,13 @@ add_custom_command(
   VERBATIM)
 add_library(fourview_talen OBJECT ${TALEN_SOURCE})
 target_include_directories(fourview_talen PRIVATE ${CMAKE_SOURCE_DIR}/src)
+
+# The languages as the manual pages name them: "nl|en|fr" and "nl, en, fr",
+# Dutch first, then one for each PO file.
+set(FOURVIEW_TALEN nl)
+foreach(po ${FOURVIEW_PO_FILES})
+  get_filename_component(code ${po} NAME_WE)
+  list(APPEND FOURVIEW_TALEN ${code})
+endforeach()
+list(JOIN FOURVIEW_TALEN "|" TAALKEUZE)
+list(JOIN FOURVIEW_TALEN ", " TAALLIJST)
