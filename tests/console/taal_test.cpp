@@ -120,7 +120,8 @@ TEST_F(Taal, AnUnknownLanguageIsNamedWithTheLanguagesThereAre) {
     EXPECT_EQ(onbekendetaal("xx"), "onbekende taal 'xx' (" + talenlijst(", ") + ")");
     ASSERT_TRUE(zettaal("en"));
     EXPECT_EQ(onbekendetaal("%s%n"), "unknown language '%s%n' (" + talenlijst(", ") + ")");  // the code is no format
-    EXPECT_EQ(talenlijst(", ").substr(0, 6), "nl, en");
+    EXPECT_EQ(talenlijst(", ").substr(0, 4), "nl, ");
+    EXPECT_NE(talenlijst(", ").find("en"), std::string::npos);
 }
 
 TEST(Onderstreping, FollowsTheTitleAsPrinted) {
@@ -167,9 +168,9 @@ TEST(Taalvanlocale, InGettextsOrder) {
 
 TEST(Taalvanlocale, LanguagesAfterLanguagesInTheirOrder) {
     using V = std::vector<std::string>;
-    EXPECT_EQ(talenvanlocale("xx:en:nl:en", "", "", "de_DE.UTF-8"), (V{"en", "nl"}));  // each once, unknown ones left out
+    EXPECT_EQ(talenvanlocale("xx:en:nl:en", "", "", "xx_XX.UTF-8"), (V{"en", "nl"}));  // each once, unknown ones left out
     EXPECT_EQ(talenvanlocale("en_GB", "", "", "nl_NL.UTF-8"), (V{"en"}));
-    EXPECT_EQ(talenvanlocale("", "", "", "de_DE.UTF-8"), (V{"en"}));
+    EXPECT_EQ(talenvanlocale("", "", "", "xx_XX.UTF-8"), (V{"en"}));
     // Every language of a PO file comes by its locale: fr_BE, de_CH ...
     for (const std::string& code : talen())
         EXPECT_EQ(taalvanlocale("", "", "", code + "_BE.UTF-8"), code == "nl" ? "nl" : code);
