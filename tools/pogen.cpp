@@ -13,7 +13,9 @@
 // quotes and dashes become their code-page forms). Only the page's own
 // texts (their references all in src/console/backend/web/, or a Dutch text
 // the screen could not show) may hold any character. A text with a number
-// (msgid_plural) has the forms the file's Plural-Forms counts.
+// (msgid_plural) has the forms the file's Plural-Forms counts. The page's
+// table holds the texts that name a file of the page, or no file at all:
+// the program in the page has its own table.
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
@@ -37,6 +39,7 @@ struct Entry {
     int line = 0;
     bool checkFormat = true;  // not marked no-c-format
     bool pageOnly = false;    // every reference in the page's own files
+    bool forPage = true;      // a reference in them, or none: the page's table holds it
 };
 
 struct Language {
@@ -124,7 +127,8 @@ Language readPo(const std::string& path) {
     // The entry being read: which string the continuation lines add to.
     Entry e;
     std::string* current = nullptr;
-    bool haveId = false, haveStr = false, fuzzy = false, anyReference = false, otherReference = false;
+    bool haveId = false, haveStr = false, fuzzy = false, anyReference = false, otherReference = false,
+         pageReference = false;
     auto finish = [&] {
         if (haveId && !haveStr) fail(path + ":" + std::to_string(e.line), "msgid without msgstr");
         if (haveId && e.id.empty()) readPluralForms(lang, e.str, path + ":" + std::to_string(e.line));
@@ -132,11 +136,12 @@ Language readPo(const std::string& path) {
                                                  : !e.forms.empty() && std::all_of(e.forms.begin(), e.forms.end(),
                                                                                    [](const std::string& f) { return !f.empty(); });
         e.pageOnly = anyReference && !otherReference;
+        e.forPage = !anyReference || pageReference;
         // The header (empty msgid), fuzzy and untranslated entries are not texts.
         if (haveId && !e.id.empty() && translated && !fuzzy) lang.entries.push_back(e);
         e = Entry{};
         current = nullptr;
-        haveId = haveStr = fuzzy = anyReference = otherReference = false;
+        haveId = haveStr = fuzzy = anyReference = otherReference = pageReference = false;
     };
     while (std::getline(in, line)) {
         ++number;
@@ -154,6 +159,7 @@ Language readPo(const std::string& path) {
                 for (std::string r; refs >> r;) {
                     anyReference = true;
                     if (r.rfind("src/console/backend/web/", 0) != 0) otherReference = true;
+                    else pageReference = true;
                 }
             }
             continue;
@@ -381,13 +387,15 @@ int main(int argc, char** argv) {
                 screenForms.push_back(t437.text);
             }
             if (e.plural.empty()) {
-                js << "    " << jsString(*id) << ": " << jsString(*str) << ",\n";
+                if (e.forPage) js << "    " << jsString(*id) << ": " << jsString(*str) << ",\n";
                 if (screen && !program.emplace(id437.text, screenForms[0]).second)
                     fail(where, "the text is there twice: " + e.id);
             } else {
-                jsPlural << "      " << jsString(*id) << ": [";
-                for (const std::string& t : translations) jsPlural << jsString(*decode(t)) << ", ";
-                jsPlural << "],\n";
+                if (e.forPage) {
+                    jsPlural << "      " << jsString(*id) << ": [";
+                    for (const std::string& t : translations) jsPlural << jsString(*decode(t)) << ", ";
+                    jsPlural << "],\n";
+                }
                 if (screen && !programPlural.emplace(id437.text, screenForms).second)
                     fail(where, "the text is there twice: " + e.id);
             }

@@ -25,12 +25,15 @@ expected='    {"%s is klaar", "%s is done"},
 grep -q '{"xx", paren_xx, 5, meervouden_xx, 1, vorm_xx}' "$work/t.cpp" || fail "the language is not listed with its 5 texts and 1 plural"
 grep -q '{"%d toets", {"%d klawisz", "%d klawisze", "%d klawiszy", }, 3}' "$work/t.cpp" || fail "the plural forms: $(cat "$work/t.cpp")"
 grep -q 'return int((n==1 ? 0 : n%10>=2 && n%10<=4 ? 1 : 2));' "$work/t.cpp" || fail "the plural rule: $(cat "$work/t.cpp")"
-# The page's table: every translated text, as the page shows it.
+# The page's table: the texts of the page's files, or of no file named, as
+# the page shows them.
 grep -q '"euro": "\\u20ac"' "$work/t.js" || fail "the page's table lacks the euro: $(cat "$work/t.js")"
 grep -q '"aanhalen": "\\u2018quote\\u2019 \\u2013 \\u201cthis\\u201d"' "$work/t.js" || fail "the page's quotes: $(cat "$work/t.js")"
 grep -q '"twee \\"delen\\"": "two \\\\ parts\\u0009caf\\u00e9"' "$work/t.js" || fail "the page's table: $(cat "$work/t.js")"
 grep -q '"%d toets": \["%d klawisz", "%d klawisze", "%d klawiszy", \]' "$work/t.js" || fail "the page's plural: $(cat "$work/t.js")"
 if grep -q 'vaag\|niet vertaald' "$work/t.js" "$work/t.cpp"; then fail "a fuzzy or untranslated entry was taken"; fi
+# A text of the program's own files only is not in the page's table.
+if grep -q '"een"' "$work/t.js"; then fail "the page's table holds a text of somewhere.cpp only"; fi
 # The plural rule works in the page as the PO file means it.
 if command -v node >/dev/null; then
     forms=$(node -e 'eval(require("fs").readFileSync(process.argv[1], "utf8") + ";globalThis.m=fourviewMeervouden");
