@@ -21,19 +21,19 @@ const char* programName() { return variant ? "fourview2" : "fourview"; }
 
 void help() {
     std::printf(vertaalformaat("gebruik: %s [--taal %s] [--help | --version]\n"
-                        "\n"
-                        "Tekent complexe functies Y = F(X) als netwerken op een oppervlak in vier\n"
-                        "dimensies, draaiend in een van dertien rotaties. Alles met het toetsenbord:\n"
-                        "  Omhoog, Omlaag       door een menu gaan\n"
-                        "  Enter, Links, Rechts kiezen; Links en Rechts wijzigen een voorkeur\n"
-                        "  Escape               een rotatiereeks afbreken\n"
-                        "  + en -               lengte van een schuine as in de assen-editor\n"
-                        "  Alt+Enter, F11       volledig scherm aan en uit\n"
-                        "  F12                  het scherm als PNG bewaren in de map met afbeeldingen\n"
-                        "  Shift+F12            het venster daar als GIF opnemen, of de opname stoppen\n"
-                        "Het venster sluiten of Ctrl+C stopt het programma.\n"
-                        "--taal (of --lang) kiest de taal van de teksten; zonder volgt het programma\n"
-                        "de locale (LANGUAGE, LC_ALL, LC_MESSAGES, LANG).\n")
+                               "\n"
+                               "Tekent complexe functies Y = F(X) als netwerken op een oppervlak in vier\n"
+                               "dimensies, draaiend in een van dertien rotaties. Alles met het toetsenbord:\n"
+                               "  Omhoog, Omlaag       door een menu gaan\n"
+                               "  Enter, Links, Rechts kiezen; Links en Rechts wijzigen een voorkeur\n"
+                               "  Escape               een rotatiereeks afbreken\n"
+                               "  + en -               lengte van een schuine as in de assen-editor\n"
+                               "  Alt+Enter, F11       volledig scherm aan en uit\n"
+                               "  F12                  het scherm als PNG bewaren in de map met afbeeldingen\n"
+                               "  Shift+F12            het venster daar als GIF opnemen, of de opname stoppen\n"
+                               "Het venster sluiten of Ctrl+C stopt het programma.\n"
+                               "--taal (of --lang) kiest de taal van de teksten; zonder volgt het programma\n"
+                               "de locale (LANGUAGE, LC_ALL, LC_MESSAGES, LANG).\n")
                     .c_str(),
                 programName(), talenlijst("|").c_str());
 }
@@ -61,6 +61,7 @@ int main(int argc, char** argv) {
             rest.push_back(arg);
             continue;
         }
+        if (code.empty()) return usage();
         if (!zettaal(code)) {
             std::fprintf(stderr, "%s: %s\n", programName(), onbekendetaal(code).c_str());
             return 2;

@@ -3,10 +3,7 @@
 // whatever way, the last screen stays and the page says so; a key or a tap
 // then starts it again from its first screen, every start value set anew.
 #include <cstdio>
-#include <algorithm>
 #include <exception>
-#include <string>
-#include <vector>
 
 #include "console/backend/web/webbackend.h"
 #include "console/screen.h"
@@ -17,14 +14,9 @@
 int main() {
     WebBackend page;
     setBackend(&page);
-    // The page's languages in order, "fr:en"; Dutch where none is known.
-    std::vector<std::string> talen;
-    for (std::string rest = page.language(); !rest.empty();) {
-        const size_t d = std::min(rest.find(':'), rest.size());
-        talen.push_back(rest.substr(0, d));
-        rest.erase(0, std::min(d + 1, rest.size()));
-    }
-    if (!zettalen(talen)) zettaal(nederlands);
+    // The page's languages in order, "fr:en" as LANGUAGE says them; Dutch
+    // where none is known.
+    if (!zettalen(talenvanlijst(page.language()))) zettaal(nederlands);
     for (;;) {
         try {
             try {

@@ -192,19 +192,23 @@ std::string onderstreping(std::string_view nlregel, std::string_view nltitel, st
 
 const std::set<std::string>& onvertaald() { return ontbrekend; }
 
+std::vector<std::string> talenvanlijst(std::string_view lijst) {
+    std::vector<std::string> uit;
+    while (!lijst.empty()) {
+        const size_t dubbelepunt = std::min(lijst.find(':'), lijst.size());
+        const std::string t(taaldeel(lijst.substr(0, dubbelepunt)));
+        if (!t.empty() && kenttaal(t) && std::find(uit.begin(), uit.end(), t) == uit.end()) uit.push_back(t);
+        lijst.remove_prefix(std::min(dubbelepunt + 1, lijst.size()));
+    }
+    return uit;
+}
+
 std::vector<std::string> talenvanlocale(std::string_view language, std::string_view lcall,
                                         std::string_view lcmessages, std::string_view lang) {
     std::string_view locale = !lcall.empty() ? lcall : !lcmessages.empty() ? lcmessages : lang;
     if (locale.empty() || isc(locale)) return {std::string(nederlands)};
-    // LANGUAGE is a list of preferences, "fr:en_GB:nl"; those there are count, in order.
-    std::vector<std::string> uit;
-    while (!language.empty()) {
-        const size_t dubbelepunt = std::min(language.find(':'), language.size());
-        const std::string t(taaldeel(language.substr(0, dubbelepunt)));
-        if (!t.empty() && kenttaal(t) && std::find(uit.begin(), uit.end(), t) == uit.end()) uit.push_back(t);
-        language.remove_prefix(std::min(dubbelepunt + 1, language.size()));
-    }
-    if (!uit.empty()) return uit;
+    // LANGUAGE is a list of preferences; those there are count, in order.
+    if (std::vector<std::string> uit = talenvanlijst(language); !uit.empty()) return uit;
     const std::string_view t = taaldeel(locale);
     if (t == nederlands || t == "vls") return {std::string(nederlands)};  // vls: West Flemish
     if (kenttaal(t)) return {std::string(t)};

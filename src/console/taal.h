@@ -71,6 +71,9 @@ const std::set<std::string>& onvertaald();
 // a table of its own.
 std::vector<std::string> talenvanlocale(std::string_view language, std::string_view lcall,
                                         std::string_view lcmessages, std::string_view lang);
+// The languages of a list such as LANGUAGE's, "fr:en_GB:nl": those there
+// are, each once, in order.
+std::vector<std::string> talenvanlijst(std::string_view lijst);
 // The first of them.
 std::string taalvanlocale(std::string_view language, std::string_view lcall, std::string_view lcmessages,
                           std::string_view lang);

@@ -149,7 +149,7 @@ TEST_F(Thuis, FolderThatCannotBeWrittenIsOneLineAndTheProgramGoesOn) {
     EXPECT_EQ(b.pollKey(s), keyDown);
     b.saver().flush();
     const std::string said = testing::internal::GetCapturedStderr();
-    EXPECT_EQ(said.rfind("fourview: cannot save the screen in " + (home / "weg").string() + ": ", 0), 0u) << said;
+    EXPECT_EQ(said.rfind("fourview: kan het scherm niet bewaren in " + (home / "weg").string() + ": ", 0), 0u) << said;
     EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
 }
 
