@@ -7,7 +7,9 @@ list(SORT FOURVIEW_PO_FILES)
 include(${CMAKE_CURRENT_LIST_DIR}/buildtool.cmake)
 fourview_build_tool(POGEN pogen "Building the translation tool for this machine"
   SOURCES ${CMAKE_SOURCE_DIR}/tools/pogen.cpp ${CMAKE_SOURCE_DIR}/src/console/cp437.cpp
-  HEADERS ${CMAKE_SOURCE_DIR}/src/console/cp437.h)
+          ${CMAKE_SOURCE_DIR}/src/console/directieven.cpp
+  HEADERS ${CMAKE_SOURCE_DIR}/src/console/cp437.h ${CMAKE_SOURCE_DIR}/src/console/directieven.h
+          ${CMAKE_SOURCE_DIR}/src/console/taaltabel.h)
 
 # One command makes both tables, and one target owns it: the object library
 # that the program libraries (and the pages) take, as with the font. The
@@ -23,3 +25,13 @@ add_custom_command(
   VERBATIM)
 add_library(fourview_talen OBJECT ${TALEN_SOURCE})
 target_include_directories(fourview_talen PRIVATE ${CMAKE_SOURCE_DIR}/src)
+
+# The languages as the manual pages name them: "nl|en|fr" and "nl, en, fr",
+# Dutch first, then one for each PO file.
+set(FOURVIEW_TALEN nl)
+foreach(po ${FOURVIEW_PO_FILES})
+  get_filename_component(code ${po} NAME_WE)
+  list(APPEND FOURVIEW_TALEN ${code})
+endforeach()
+list(JOIN FOURVIEW_TALEN "|" TAALKEUZE)
+list(JOIN FOURVIEW_TALEN ", " TAALLIJST)

@@ -7,6 +7,15 @@
 // the Dutch text; the JavaScript table holds them as the page shows them.
 // Fuzzy and untranslated entries are left out, as msgfmt leaves them out:
 // the program shows the Dutch text there.
+// A translation is refused, with FILE:LINE and the text, where it would go
+// wrong on the screen or in a format: printf directives other than its
+// Dutch text's, or a character the screen's code page lacks (typographic
+// quotes and dashes become their code-page forms). Only the page's own
+// texts (their references all in src/console/backend/web/, or a Dutch text
+// the screen could not show) may hold any character. A text with a number
+// (msgid_plural) has the forms the file's Plural-Forms counts. The page's
+// table holds the texts that name a file of the page, or no file at all:
+// the program in the page has its own table.
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
@@ -19,15 +28,25 @@
 #include <vector>
 
 #include "console/cp437.h"
+#include "console/directieven.h"
+#include "console/taaltabel.h"
 
 namespace {
 struct Entry {
     std::string id, str;  // UTF-8, as in the file
+    std::string plural;             // msgid_plural, for a text with a number
+    std::vector<std::string> forms;  // its msgstr[i]
+    int line = 0;
+    bool checkFormat = true;  // not marked no-c-format
+    bool pageOnly = false;    // every reference in the page's own files
+    bool forPage = true;      // a reference in them, or none: the page's table holds it
 };
 
 struct Language {
-    std::string code;
+    std::string code, path;
     std::vector<Entry> entries;
+    int nplurals = 0;
+    std::string pluralRule;  // the C expression of Plural-Forms, in n
 };
 
 [[noreturn]] void fail(const std::string& where, const std::string& what) {
@@ -74,10 +93,30 @@ std::string quoted(const std::string& line, size_t from, const std::string& wher
     return out;
 }
 
+// The header's Plural-Forms: "nplurals=2; plural=(n != 1);". The rule is
+// kept as C and JavaScript take it alike: n, numbers, comparisons, logic,
+// %, ?: and parentheses.
+void readPluralForms(Language& lang, const std::string& header, const std::string& where) {
+    const size_t at = header.find("Plural-Forms:");
+    if (at == std::string::npos) return;
+    const std::string line = header.substr(at, header.find('\n', at) - at);
+    const size_t np = line.find("nplurals="), pl = line.find("plural=", line.find(';'));
+    if (np == std::string::npos || pl == std::string::npos) fail(where, "Plural-Forms needs nplurals=N; plural=EXPRESSION;");
+    lang.nplurals = std::atoi(line.c_str() + np + 9);
+    if (lang.nplurals < 1 || lang.nplurals > meestevormen)
+        fail(where, "nplurals must be 1 to " + std::to_string(meestevormen));
+    std::string rule = line.substr(pl + 7);
+    while (!rule.empty() && (rule.back() == ';' || rule.back() == ' ')) rule.pop_back();
+    if (rule.empty() || rule.find_first_not_of("n0123456789 ()?:<>=!&|%") != std::string::npos)
+        fail(where, "the plural rule \"" + rule + "\" is not a C expression of n fourview takes");
+    lang.pluralRule = rule;
+}
+
 Language readPo(const std::string& path) {
     std::ifstream in(path);
     if (!in) fail(path, "cannot be read");
     Language lang;
+    lang.path = path;
     const size_t slash = path.find_last_of('/');
     lang.code = path.substr(slash == std::string::npos ? 0 : slash + 1);
     if (lang.code.size() < 4 || lang.code.substr(lang.code.size() - 3) != ".po") fail(path, "is not named LANG.po");
@@ -86,17 +125,23 @@ Language readPo(const std::string& path) {
     std::string line;
     int number = 0;
     // The entry being read: which string the continuation lines add to.
-    std::string id, str, *current = nullptr;
-    bool haveId = false, haveStr = false, fuzzy = false;
-    int entryLine = 0;
+    Entry e;
+    std::string* current = nullptr;
+    bool haveId = false, haveStr = false, fuzzy = false, anyReference = false, otherReference = false,
+         pageReference = false;
     auto finish = [&] {
-        if (haveId && !haveStr) fail(path + ":" + std::to_string(entryLine), "msgid without msgstr");
+        if (haveId && !haveStr) fail(path + ":" + std::to_string(e.line), "msgid without msgstr");
+        if (haveId && e.id.empty()) readPluralForms(lang, e.str, path + ":" + std::to_string(e.line));
+        const bool translated = e.plural.empty() ? !e.str.empty()
+                                                 : !e.forms.empty() && std::all_of(e.forms.begin(), e.forms.end(),
+                                                                                   [](const std::string& f) { return !f.empty(); });
+        e.pageOnly = anyReference && !otherReference;
+        e.forPage = !anyReference || pageReference;
         // The header (empty msgid), fuzzy and untranslated entries are not texts.
-        if (haveId && !id.empty() && !str.empty() && !fuzzy) lang.entries.push_back({id, str});
-        id.clear();
-        str.clear();
+        if (haveId && !e.id.empty() && translated && !fuzzy) lang.entries.push_back(e);
+        e = Entry{};
         current = nullptr;
-        haveId = haveStr = fuzzy = false;
+        haveId = haveStr = fuzzy = anyReference = otherReference = pageReference = false;
     };
     while (std::getline(in, line)) {
         ++number;
@@ -105,29 +150,48 @@ Language readPo(const std::string& path) {
         const size_t start = line.find_first_not_of(" \t");
         if (start == std::string::npos) continue;
         if (line[start] == '#') {
+            if (haveStr) finish();
             if (line.compare(start, 2, "#,") == 0) {
-                if (haveStr) finish();
                 if (line.find("fuzzy", start) != std::string::npos) fuzzy = true;
+                if (line.find("no-c-format", start) != std::string::npos) e.checkFormat = false;
+            } else if (line.compare(start, 2, "#:") == 0) {
+                std::istringstream refs(line.substr(start + 2));
+                for (std::string r; refs >> r;) {
+                    anyReference = true;
+                    if (r.rfind("src/console/backend/web/", 0) != 0) otherReference = true;
+                    else pageReference = true;
+                }
             }
             continue;
         }
         if (line.compare(start, 6, "msgid ") == 0) {
             if (haveId) finish();
-            id = quoted(line, start + 5, where);
-            current = &id;
+            e.id = quoted(line, start + 5, where);
+            current = &e.id;
             haveId = true;
-            entryLine = number;
+            e.line = number;
+        } else if (line.compare(start, 13, "msgid_plural ") == 0) {
+            if (!haveId || haveStr) fail(where, "msgid_plural without its msgid");
+            e.plural = quoted(line, start + 12, where);
+            current = &e.plural;
         } else if (line.compare(start, 7, "msgstr ") == 0) {
             if (!haveId || haveStr) fail(where, "msgstr without its msgid");
-            str = quoted(line, start + 6, where);
-            current = &str;
+            if (!e.plural.empty()) fail(where, "a text with msgid_plural has msgstr[0], msgstr[1] ...");
+            e.str = quoted(line, start + 6, where);
+            current = &e.str;
+            haveStr = true;
+        } else if (line.compare(start, 7, "msgstr[") == 0) {
+            if (!haveId || e.plural.empty()) fail(where, "msgstr[N] without msgid_plural");
+            const int n = std::atoi(line.c_str() + start + 7);
+            if (n != int(e.forms.size())) fail(where, "msgstr[" + std::to_string(e.forms.size()) + "] is expected");
+            e.forms.push_back(quoted(line, line.find(']', start) + 1, where));
+            current = &e.forms.back();
             haveStr = true;
         } else if (line[start] == '"') {
             if (!current) fail(where, "a string outside an entry");
             *current += quoted(line, start, where);
-        } else if (line.compare(start, 7, "msgctxt") == 0 || line.compare(start, 12, "msgid_plural") == 0 ||
-                   line.compare(start, 7, "msgstr[") == 0) {
-            fail(where, "contexts and plural forms are not used by fourview");
+        } else if (line.compare(start, 7, "msgctxt") == 0) {
+            fail(where, "contexts are not used by fourview");
         } else {
             fail(where, "not a PO line");
         }
@@ -160,24 +224,63 @@ std::optional<std::u32string> decode(const std::string& s) {
     return out;
 }
 
-// The text in the PC character set; nothing when a character has no code.
-std::optional<std::string> toCp437(const std::u32string& text) {
+// The code-page form of a typographic character the code page lacks:
+// quotes, dashes and the thin and narrow spaces.
+char32_t plainForm(char32_t u) {
+    switch (u) {
+    case 0x2018: case 0x2019: case 0x201A: case 0x201B: case 0x2032: return U'\'';
+    case 0x201C: case 0x201D: case 0x201E: case 0x201F: case 0x2033: return U'"';
+    case 0x2010: case 0x2011: case 0x2012: case 0x2013: case 0x2014: case 0x2015: case 0x2212: return U'-';
+    case 0x2009: case 0x200A: case 0x202F: return U' ';
+    default: return u;
+    }
+}
+
+// The text in the PC character set; where a character has no code, that
+// character.
+struct Cp437 {
+    std::string text;
+    std::optional<char32_t> missing;
+};
+
+Cp437 toCp437(const std::u32string& text) {
     static const std::map<char32_t, int> codeOf = [] {
         std::map<char32_t, int> m;
         for (int c = 255; c >= 0; --c) m[cp437ToUnicode[c]] = c;  // the lowest code wins
         return m;
     }();
-    std::string out;
+    Cp437 out;
     for (char32_t u : text) {
         if (u < 0x20) {  // a line end or tab stays what it is
-            out += char(u);
+            out.text += char(u);
             continue;
         }
-        const auto it = codeOf.find(u);
-        if (it == codeOf.end()) return std::nullopt;
-        out += char(it->second);
+        const auto it = codeOf.find(plainForm(u));
+        if (it == codeOf.end()) {
+            out.missing = u;
+            return out;
+        }
+        out.text += char(it->second);
     }
     return out;
+}
+
+std::string utf8(char32_t c) {
+    std::string out;
+    if (c < 0x80) out += char(c);
+    else if (c < 0x800) out += char(0xC0 | (c >> 6)), out += char(0x80 | (c & 0x3F));
+    else if (c < 0x10000)
+        out += char(0xE0 | (c >> 12)), out += char(0x80 | ((c >> 6) & 0x3F)), out += char(0x80 | (c & 0x3F));
+    else
+        out += char(0xF0 | (c >> 18)), out += char(0x80 | ((c >> 12) & 0x3F)), out += char(0x80 | ((c >> 6) & 0x3F)),
+            out += char(0x80 | (c & 0x3F));
+    return out;
+}
+
+std::string joined(const std::vector<std::string>& directives) {
+    std::string out;
+    for (const std::string& d : directives) out += (out.empty() ? "" : " ") + d;
+    return out.empty() ? "none" : out;
 }
 
 std::string cString(const std::string& bytes) {
@@ -230,37 +333,98 @@ int main(int argc, char** argv) {
     for (int a = 3; a < argc; ++a) languages.push_back(readPo(argv[a]));
     std::sort(languages.begin(), languages.end(), [](const Language& x, const Language& y) { return x.code < y.code; });
 
-    std::ostringstream cpp, js;
-    cpp << "// Generated by pogen from po/*.po. Do not edit.\n#include \"console/taaltabel.h\"\n\n";
+    std::ostringstream cpp, js, jsPlural;
+    cpp << "// Generated by pogen from po/*.po. Do not edit.\n#include \"console/taaltabel.h\"\n\n"
+        << "// The plural rules are the PO files' own C expressions.\n"
+        << "#pragma GCC diagnostic ignored \"-Wparentheses\"\n#pragma GCC diagnostic ignored \"-Wtype-limits\"\n\n";
     js << "// Generated by pogen from po/*.po. Do not edit.\nvar fourviewTalen = {\n";
+    jsPlural << "// The texts with a number: the rule of each language and its forms.\nvar fourviewMeervouden = {\n";
     std::vector<std::string> tables;
     for (const Language& lang : languages) {
         if (lang.code == "nl") fail(lang.code + ".po", "Dutch is the program's own language and needs no PO file");
+        std::string name;
+        for (char c : lang.code) name += std::isalnum((unsigned char)c) ? c : '_';
+        const std::string jsCode = jsString(decode(lang.code).value_or(U""));
         // In the program: the texts of the PC character set, by Dutch text.
         std::map<std::string, std::string> program;
-        js << "  " << jsString(decode(lang.code).value_or(U"")) << ": {\n";
+        std::map<std::string, std::vector<std::string>> programPlural;
+        js << "  " << jsCode << ": {\n";
+        const std::string rule = lang.pluralRule.empty() ? "n != 1" : lang.pluralRule;
+        jsPlural << "  " << jsCode << ": {\n    vorm: function (n) { return +(" << rule << "); },\n    teksten: {\n";
         for (const Entry& e : lang.entries) {
-            const auto id = decode(e.id), str = decode(e.str);
-            if (!id || !str) fail(lang.code + ".po", "is not UTF-8: " + e.id);
-            js << "    " << jsString(*id) << ": " << jsString(*str) << ",\n";
-            // A text of the page may hold characters the screen has not.
-            const auto id437 = toCp437(*id), str437 = toCp437(*str);
-            if (!id437 || !str437) continue;
-            if (!program.emplace(*id437, *str437).second) fail(lang.code + ".po", "the text is there twice: " + e.id);
+            const std::string where = lang.path + ":" + std::to_string(e.line);
+            const auto id = decode(e.id), str = decode(e.plural.empty() ? e.str : e.forms[0]);
+            if (!id || !str) fail(where, "is not UTF-8: " + e.id);
+            std::vector<std::string> translations = e.plural.empty() ? std::vector<std::string>{e.str} : e.forms;
+            if (!e.plural.empty() && int(e.forms.size()) != std::max(lang.nplurals, 1))
+                fail(where, "Plural-Forms counts " + std::to_string(lang.nplurals) + " forms, the text has " +
+                                std::to_string(e.forms.size()) + ": \"" + e.id + "\"");
+            // A format keeps its Dutch text's arguments, or printf reads what is not there.
+            if (e.checkFormat) {
+                const auto wanted = printfdirectieven(e.id);
+                const auto wantedPlural = e.plural.empty() ? wanted : printfdirectieven(e.plural);
+                for (const std::string& t : translations) {
+                    const auto got = printfdirectieven(t);
+                    if (got != wanted && got != wantedPlural)
+                        fail(where, "the translation's printf directives (" + joined(got) + ") are not its Dutch text's (" +
+                                        joined(wantedPlural) + "): \"" + e.id + "\"");
+                }
+            }
+            // The screen shows code page 437; a page's own text may hold any character.
+            const Cp437 id437 = toCp437(*id);
+            const bool screen = !e.pageOnly && !id437.missing;
+            std::vector<std::string> screenForms;
+            for (const std::string& t : translations) {
+                const auto u = decode(t);
+                if (!u) fail(where, "is not UTF-8: " + e.id);
+                const Cp437 t437 = toCp437(*u);
+                if (screen && t437.missing) {
+                    char code[16];
+                    std::snprintf(code, sizeof code, "U+%04X", unsigned(*t437.missing));
+                    fail(where, "'" + utf8(*t437.missing) + "' (" + code + ") is not in the screen's code page 437: \"" +
+                                    e.id + "\"");
+                }
+                screenForms.push_back(t437.text);
+            }
+            if (e.plural.empty()) {
+                if (e.forPage) js << "    " << jsString(*id) << ": " << jsString(*str) << ",\n";
+                if (screen && !program.emplace(id437.text, screenForms[0]).second)
+                    fail(where, "the text is there twice: " + e.id);
+            } else {
+                if (e.forPage) {
+                    jsPlural << "      " << jsString(*id) << ": [";
+                    for (const std::string& t : translations) jsPlural << jsString(*decode(t)) << ", ";
+                    jsPlural << "],\n";
+                }
+                if (screen && !programPlural.emplace(id437.text, screenForms).second)
+                    fail(where, "the text is there twice: " + e.id);
+            }
         }
         js << "  },\n";
-        std::string name = "paren_";
-        for (char c : lang.code) name += std::isalnum((unsigned char)c) ? c : '_';
-        cpp << "static const Vertaling " << name << "[] = {\n";
+        jsPlural << "    },\n  },\n";
+
+        cpp << "static const Vertaling paren_" << name << "[] = {\n";
         for (const auto& [id, str] : program) cpp << "    {" << cString(id) << ", " << cString(str) << "},\n";
         if (program.empty()) cpp << "    {\"\", \"\"},\n";
         cpp << "};\n\n";
-        tables.push_back("    {" + cString(lang.code) + ", " + name + ", " + std::to_string(program.size()) + "},\n");
+        cpp << "static const Meervoud meervouden_" << name << "[] = {\n";
+        for (const auto& [id, forms] : programPlural) {
+            cpp << "    {" << cString(id) << ", {";
+            for (const std::string& f : forms) cpp << cString(f) << ", ";
+            cpp << "}, " << forms.size() << "},\n";
+        }
+        if (programPlural.empty()) cpp << "    {\"\", {}, 0},\n";
+        cpp << "};\n\n";
+        cpp << "static int vorm_" << name << "(unsigned long n) { return int(" << rule << "); }\n\n";
+        tables.push_back("    {" + cString(lang.code) + ", paren_" + name + ", " + std::to_string(program.size()) +
+                         ", meervouden_" + name + ", " + std::to_string(programPlural.size()) + ", vorm_" + name + "},\n");
     }
     js << "};\n";
+    jsPlural << "};\n";
+    js << jsPlural.str();
     cpp << "const Taaltabel taaltabellen[] = {\n";
     for (const std::string& t : tables) cpp << t;
-    if (tables.empty()) cpp << "    {\"\", nullptr, 0},\n";
+    if (tables.empty()) cpp << "    {\"\", nullptr, 0, nullptr, 0, nullptr},\n";
     cpp << "};\nconst int aantaltaaltabellen = " << tables.size() << ";\n";
     if (!writeFile(argv[1], cpp.str())) fail(argv[1], "cannot be written");
     if (!writeFile(argv[2], js.str())) fail(argv[2], "cannot be written");

@@ -1,6 +1,6 @@
 // Room app/: the top, the mains of the programs; it may use every room.
 // fourview: the program in a window, with keyboard and speaker.
-//   fourview [--taal nl|en] [--help | --version]
+//   fourview [--taal LANGUAGE] [--help | --version]
 #include <cstdio>
 #include <cstring>
 #include <exception>
@@ -19,42 +19,35 @@
 namespace {
 const char* programName() { return variant ? "fourview2" : "fourview"; }
 
-// "nl|en": the languages there are, for the usage line.
-std::string taalkeuze() {
-    std::string t;
-    for (const std::string& code : talen()) t += (t.empty() ? "" : "|") + code;
-    return t;
-}
-
 void help() {
-    std::printf(vertaal("gebruik: %s [--taal %s] [--help | --version]\n"
-                        "\n"
-                        "Tekent complexe functies Y = F(X) als netwerken op een oppervlak in vier\n"
-                        "dimensies, draaiend in een van dertien rotaties. Alles met het toetsenbord:\n"
-                        "  Omhoog, Omlaag       door een menu gaan\n"
-                        "  Enter, Links, Rechts kiezen; Links en Rechts wijzigen een voorkeur\n"
-                        "  Escape               een rotatiereeks afbreken\n"
-                        "  + en -               lengte van een schuine as in de assen-editor\n"
-                        "  Alt+Enter, F11       volledig scherm aan en uit\n"
-                        "  F12                  het scherm als PNG bewaren in de map met afbeeldingen\n"
-                        "  Shift+F12            het venster daar als GIF opnemen, of de opname stoppen\n"
-                        "Het venster sluiten of Ctrl+C stopt het programma.\n"
-                        "--taal (of --lang) kiest de taal van de teksten; zonder volgt het programma\n"
-                        "de locale (LANGUAGE, LC_ALL, LC_MESSAGES, LANG).\n")
+    std::printf(vertaalformaat("gebruik: %s [--taal %s] [--help | --version]\n"
+                               "\n"
+                               "Tekent complexe functies Y = F(X) als netwerken op een oppervlak in vier\n"
+                               "dimensies, draaiend in een van dertien rotaties. Alles met het toetsenbord:\n"
+                               "  Omhoog, Omlaag       door een menu gaan\n"
+                               "  Enter, Links, Rechts kiezen; Links en Rechts wijzigen een voorkeur\n"
+                               "  Escape               een rotatiereeks afbreken\n"
+                               "  + en -               lengte van een schuine as in de assen-editor\n"
+                               "  Alt+Enter, F11       volledig scherm aan en uit\n"
+                               "  F12                  het scherm als PNG bewaren in de map met afbeeldingen\n"
+                               "  Shift+F12            het venster daar als GIF opnemen, of de opname stoppen\n"
+                               "Het venster sluiten of Ctrl+C stopt het programma.\n"
+                               "--taal (of --lang) kiest de taal van de teksten; zonder volgt het programma\n"
+                               "de locale (LANGUAGE, LC_ALL, LC_MESSAGES, LANG).\n")
                     .c_str(),
-                programName(), taalkeuze().c_str());
+                programName(), talenlijst("|").c_str());
 }
 
 int usage() {
-    std::fprintf(stderr, vertaal("gebruik: %s [--taal %s] [--help | --version]   (geen andere argumenten)\n").c_str(),
-                 programName(), taalkeuze().c_str());
+    std::fprintf(stderr, vertaalformaat("gebruik: %s [--taal %s] [--help | --version]   (geen andere argumenten)\n").c_str(),
+                 programName(), talenlijst("|").c_str());
     return 2;
 }
 }  // namespace
 
 int main(int argc, char** argv) {
     // The language: the locale's, unless --taal (or --lang) says otherwise.
-    zettaal(taalvanomgeving());
+    zettalen(talenvanomgeving());
     std::vector<std::string> rest;
     for (int a = 1; a < argc; ++a) {
         const std::string arg = argv[a];
@@ -68,7 +61,11 @@ int main(int argc, char** argv) {
             rest.push_back(arg);
             continue;
         }
-        if (!zettaal(code)) return usage();
+        if (code.empty()) return usage();
+        if (!zettaal(code)) {
+            std::fprintf(stderr, "%s: %s\n", programName(), onbekendetaal(code).c_str());
+            return 2;
+        }
     }
     if (rest.size() == 1 && rest[0] == "--help") {
         help();

@@ -14,7 +14,9 @@
 int main() {
     WebBackend page;
     setBackend(&page);
-    zettaal(page.language());
+    // The page's languages in order, "fr:en" as LANGUAGE says them; Dutch
+    // where none is known.
+    if (!zettalen(talenvanlijst(page.language()))) zettaal(nederlands);
     for (;;) {
         try {
             try {

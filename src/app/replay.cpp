@@ -1,7 +1,7 @@
 // Room app/: the top, the mains of the programs; it may use every room.
 // fourview-replay: the program headless, keys from a script, pictures to files.
-//   fourview-replay [--clock SECONDS] [--taal nl|en] [--] SCRIPT OUTDIR
-//   fourview-replay [--taal nl|en] --help | --version
+//   fourview-replay [--clock SECONDS] [--taal LANGUAGE] [--] SCRIPT OUTDIR
+//   fourview-replay [--taal LANGUAGE] --help | --version
 // Each option at most once, before SCRIPT, as --name VALUE or --name=VALUE.
 #include <cstdio>
 #include <cstdlib>
@@ -23,45 +23,54 @@ const char* programName() { return variant ? "fourview2-replay" : "fourview-repl
 #endif
 
 int usage() {
-    std::fprintf(stderr, "usage: %s [--clock SECONDS] [--taal nl|en] SCRIPT OUTDIR   (or --help, --version)\n", programName());
+    std::fprintf(stderr, "usage: %s [--clock SECONDS] [--taal %s] [--] SCRIPT OUTDIR   (or --help, --version)\n", programName(),
+                 talenlijst("|").c_str());
     return 2;
 }
 
+// In the language --taal chooses: Dutch without it, as the screens.
 void help() {
     std::printf(
-        "usage: %s [--clock SECONDS] [--taal nl|en] SCRIPT OUTDIR\n"
-        "       %s --help | --version\n"
-        "\n"
-        "Runs the program headless: reads keys from SCRIPT (a file, or - for standard\n"
-        "input) and writes pictures of the screen into OUTDIR, which is made if missing.\n"
-        "--clock starts the virtual clock at SECONDS since midnight (36000, 10:00).\n"
-        "--taal (or --lang) shows the texts in English (en) in place of Dutch (nl).\n"
-        "Script words are separated by white space; # starts a comment:\n"
-        "  enter esc bksp tab space     those keys\n"
-        "  up down left right home end pgup pgdn ins del f1..f10\n"
-        "                               the extended keys\n"
-        "  any other single character   that character\n"
-        "  \"text\"                       each character of text, one key each\n"
-        "  KEY@S                        KEY, S seconds after the previous key, even\n"
-        "                               while the program draws\n"
-        "  gap S                        S seconds between keys from here on (0.25)\n"
-        "  wait S                       the next key S seconds later\n"
-        "  shot NAME                    NAME.png, NAME.txt and NAME.col when the program\n"
-        "                               next waits for a key\n"
-        "  movie NAME                   every picture shown from here on into NAME.gif\n"
-        "S is decimal seconds, 0 to 86400. Each shot and movie NAME is used once; at\n"
-        "the end the shot final is taken; tunes.log lists the tunes played. Words left\n"
-        "when the program ends are named on stderr. Options come before SCRIPT, each\n"
-        "once, as --clock S or --clock=S. Every file is written whole or not at all.\n"
-        "Exit status: 0 when the script ran out or the program ended, 2 for a script\n"
-        "error (SCRIPT:LINE: what is wrong), 1 for anything else.\n",
-        programName(), programName());
+        vertaalformaat(
+            "gebruik: %s [--clock SECONDEN] [--taal %s] SCRIPT UITMAP\n"
+            "         %s [--taal %s] --help | --version\n"
+            "\n"
+            "Draait het programma zonder venster: leest toetsen uit SCRIPT (een bestand, of -\n"
+            "voor de standaardinvoer) en schrijft beelden van het scherm in UITMAP, die wordt\n"
+            "gemaakt als ze er niet is.\n"
+            "--clock zet de klok bij het begin op SECONDEN na middernacht (36000, 10:00).\n"
+            "--taal (of --lang) kiest de taal van de teksten (%s);\n"
+            "zonder is het Nederlands.\n"
+            "Scriptwoorden staan tussen witruimte; # begint commentaar:\n"
+            "  enter esc bksp tab space     die toetsen\n"
+            "  up down left right home end pgup pgdn ins del f1..f10\n"
+            "                               de uitgebreide toetsen\n"
+            "  elk ander enkel teken        dat teken\n"
+            "  \"tekst\"                      elk teken van tekst, een toets elk\n"
+            "  TOETS@S                      TOETS, S seconden na de vorige toets, ook\n"
+            "                               terwijl het programma tekent\n"
+            "  gap S                        S seconden tussen toetsen vanaf hier (0.25)\n"
+            "  wait S                       de volgende toets S seconden later\n"
+            "  shot NAAM                    NAAM.png, NAAM.txt en NAAM.col wanneer het\n"
+            "                               programma weer op een toets wacht\n"
+            "  movie NAAM                   elk getoond beeld vanaf hier in NAAM.gif\n"
+            "S is decimale seconden, 0 tot 86400. Elke NAAM van shot en movie geldt een keer;\n"
+            "aan het eind wordt het beeld final genomen; tunes.log noemt de gespeelde\n"
+            "melodie\x89n. Woorden die over zijn als het programma eindigt, worden op stderr\n"
+            "genoemd. Opties staan voor SCRIPT, elk een keer, als --clock S of --clock=S.\n"
+            "Elk bestand wordt heel geschreven of helemaal niet.\n"
+            "Afsluitstatus: 0 als het script op is of het programma eindigde, 2 bij een fout\n"
+            "in het script (SCRIPT:REGEL: wat er mis is), 1 bij al het andere.\n")
+            .c_str(),
+        programName(), talenlijst("|").c_str(), programName(), talenlijst("|").c_str(), talenlijst(", ").c_str());
+}
 }
 }  // namespace
 
 int main(int argc, char** argv) {
     // Dutch whatever the locale, so that a script gives the same pictures on
-    // every machine; --taal (or --lang) chooses another language.
+    // every machine; --taal (or --lang) chooses another language, for the
+    // help as well.
     zettaal(nederlands);
     double clockStart = 36000.0;
     bool wantHelp = false, wantVersion = false;
@@ -106,9 +115,10 @@ int main(int argc, char** argv) {
                 std::fprintf(stderr, "%s: --clock needs decimal seconds since midnight, 0 up to 86400\n", programName());
                 return 2;
             }
-        } else if (!zettaal(value.c_str())) {
-            std::fprintf(stderr, "%s: %s %s: there is no such language\n", programName(), arg.substr(0, equals).c_str(),
-                         value.c_str());
+        } else if (value.empty()) {
+            return usage();
+        } else if (!zettaal(value)) {
+            std::fprintf(stderr, "%s: %s\n", programName(), onbekendetaal(value).c_str());
             return 2;
         }
     }

@@ -65,7 +65,7 @@ Toets toetscontrole(std::string& scantoets) {
         reeks.onderbreken = 1;
         locate(1, 60);
         tekstkleur(3);
-        printLine(vertaal(">>> Even geduld...  "));
+        printLine(vertaalveld(">>> Even geduld...  "));
         signaaltoon();
         return Toets::andere;
     }
@@ -75,10 +75,10 @@ Toets toetscontrole(std::string& scantoets) {
 void familiekop(const char* label, float kleur) {
     locate(2, 27);
     tekstkleur(rondaf(kleur));
-    print(vertaal(label));
+    print(vertaalveld(label));
     locate(1, 60);
     tekstkleur(3);
-    printLine(vertaal("-> Druk een toets..."));
+    printLine(vertaalveld("-> Druk een toets..."));
 }
 
 constexpr int scanrijplus = 12;  // pass p stands at row p + 12
@@ -172,9 +172,9 @@ void scanlijnen() {
     // The lower-case n is the program's own and covers the label all the same.
     setColor(variant ? rondaf(achtergrond()) : 0);
     locate(2, 27);
-    print(vertaal("Parameterkrommen n"));
+    print(vertaalveld("Parameterkrommen n"));
     locate(1, 60);
-    printLine(vertaal("-> Druk een toets..."));
+    printLine(vertaalveld("-> Druk een toets..."));
 }
 
 void scanmodi() {

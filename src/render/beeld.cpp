@@ -64,7 +64,7 @@ void legendetekst() {
 void melding(const char* tekst) {
     locate(1, 60);
     setColor(3);
-    printLine(vertaal(tekst));
+    printLine(vertaalveld(tekst));
 }
 
 // The parallelogram origin -> a -> a + b -> b -> origin.

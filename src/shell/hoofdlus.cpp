@@ -36,7 +36,7 @@ void hoofdlus() {
         signaaltoon();
         locate(1, 60);
         setColor(3);
-        printLine(vertaal("-> Druk een toets..."));
+        printLine(vertaalveld("-> Druk een toets..."));
         readKey();
     }
 }

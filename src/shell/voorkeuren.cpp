@@ -46,8 +46,8 @@ void optiewoorden(int i) {
     print(vertaal(tweedewoord[size_t(i)]));
 }
 
-std::string melodiewaarde() { return vertaal(uittabel(melodietekst, voorkeur.kenmelodie)); }
-std::string kleurwaardenaam() { return vertaal(uittabel(kleurnaam, voorkeur.schermkleur)); }
+std::string melodiewaarde() { return vertaalveld(uittabel(melodietekst, voorkeur.kenmelodie)); }
+std::string kleurwaardenaam() { return vertaalveld(uittabel(kleurnaam, voorkeur.schermkleur)); }
 std::string beeldenwaarde() { return formatUsing("#### x ####.##\xF8", {voorkeur.aantalbeelden, voorkeur.stap}); }
 std::string scanbeurtenwaarde() { return formatUsing("#### ", {voorkeur.scanbeurten}); }
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "console/directieven.h"
 #include "console/taal.h"
 
 namespace {
@@ -37,10 +38,10 @@ TEST_F(Taal, ATextMadeFromAPatternIsFoundByItsPattern) {
     struct Geval {
         const char *nl, *uit;
     } gevallen[] = {
-        {"EIGEN FUNCTIE Y=sin(X)", "OWN FUNCTION Y=sin(X)"},         // the typed function's title
-        {"EIGEN FUNCTIE Y=F(X)", "OWN FUNCTION Y=F(X)"},             // its own entry first
-        {"EIGEN FUNCTIE Y=", "OWN FUNCTION Y="},                     // an empty part
-        {"  -> fac ? (default=2.5E-07) :", "  -> fac ? (default=2.5E-07) :"},
+        {"EIGEN FUNCTIE Y=sin(X)", "YOUR FUNCTION Y=sin(X)"},        // the typed function's title
+        {"EIGEN FUNCTIE Y=F(X)", "YOUR FUNCTION Y=F(X)"},            // its own entry first
+        {"EIGEN FUNCTIE Y=", "YOUR FUNCTION Y="},                    // an empty part
+        {"  -> fac ? (default=2.5E-07) :", "  -> fac? (default=2.5E-07):"},
         {"EIGEN FUNCTIE", "EIGEN FUNCTIE"},                          // too short for the pattern
         {"X EIGEN FUNCTIE Y=1", "X EIGEN FUNCTIE Y=1"},              // the pattern not at its start
     };
@@ -62,6 +63,65 @@ TEST_F(Taal, FilledOutToAWidth) {
     ASSERT_TRUE(zettaal("en"));
     EXPECT_EQ(vertaal(" >>> Even geduld...", 25), " >>> Please wait...      ");
     EXPECT_EQ(vertaal(" >>> Even geduld...", 5), " >>> Please wait...");
+    // A field: as wide as its Dutch text, whatever the translation's length.
+    for (const std::string& code : talen()) {
+        ASSERT_TRUE(zettaal(code));
+        EXPECT_GE(vertaalveld("-> Druk een toets...").size(), 20u) << code;
+        EXPECT_GE(vertaalveld("Parameterkrommen n").size(), 18u) << code;
+    }
+}
+
+TEST_F(Taal, LanguagesInOrderOfPreferenceEachTextFromTheFirstThatHasIt) {
+    ASSERT_TRUE(zettalen({"en", "nl"}));
+    EXPECT_EQ(taal(), "en");
+    EXPECT_EQ(vertaal(" -> figuur"), " -> figure");
+    EXPECT_EQ(vertaal("geen vertaling"), "geen vertaling");  // in none of them: Dutch
+    EXPECT_EQ(onvertaald(), std::set<std::string>{"geen vertaling"});
+    // Dutch ends the search: the languages after it are never asked.
+    ASSERT_TRUE(zettalen({"nl", "en"}));
+    EXPECT_EQ(taal(), "nl");
+    EXPECT_EQ(vertaal(" -> figuur"), " -> figuur");
+    // One unknown language, or none at all: nothing changes.
+    ASSERT_TRUE(zettaal("en"));
+    EXPECT_FALSE(zettalen({"en", "xx"}));
+    EXPECT_FALSE(zettalen({}));
+    EXPECT_EQ(taal(), "en");
+}
+
+TEST_F(Taal, ATextWithANumberTakesItsForm) {
+    // Dutch, and any language without the text: one, and many for every other number.
+    EXPECT_EQ(vertaalmeervoud("%d toets", "%d toetsen", 1), "%d toets");
+    EXPECT_EQ(vertaalmeervoud("%d toets", "%d toetsen", 0), "%d toetsen");
+    ASSERT_TRUE(zettaal("en"));
+    EXPECT_EQ(vertaalmeervoud("%d toets", "%d toetsen", 2), "%d toetsen");
+    EXPECT_EQ(onvertaald(), std::set<std::string>{"%d toets"});
+}
+
+TEST(Printfdirectieven, AsPrintfReadsThem) {
+    using V = std::vector<std::string>;
+    EXPECT_EQ(printfdirectieven("gebruik: %s [--taal %s]"), (V{"%s", "%s"}));
+    EXPECT_EQ(printfdirectieven("100%% en %-8.3f of %ld, %*d"), (V{"%-8.3f", "%ld", "%*d"}));
+    EXPECT_EQ(printfdirectieven("50% korting"), (V{"%?"}));  // no directive: '%' then 'k'
+    EXPECT_EQ(printfdirectieven("aan het eind %"), (V{"%?"}));
+    EXPECT_TRUE(printfdirectieven("geen").empty());
+}
+
+TEST_F(Taal, AFormatForTheTerminalKeepsItsArguments) {
+    const char* gebruik = "gebruik: %s [--taal %s] [--help | --version]   (geen andere argumenten)\n";
+    EXPECT_EQ(vertaalformaat(gebruik), gebruik);
+    ASSERT_TRUE(zettaal("en"));
+    EXPECT_EQ(vertaalformaat(gebruik), "usage: %s [--taal %s] [--help | --version]   (it takes no other arguments)\n");
+    EXPECT_EQ(printfdirectieven(vertaalformaat(gebruik)), printfdirectieven(gebruik));
+    // In UTF-8: code page 437's e-diaeresis (137) is two bytes.
+    EXPECT_EQ(alsutf8("melodie\x89n"), "melodie\xC3\xABn");
+}
+
+TEST_F(Taal, AnUnknownLanguageIsNamedWithTheLanguagesThereAre) {
+    EXPECT_EQ(onbekendetaal("xx"), "onbekende taal 'xx' (" + talenlijst(", ") + ")");
+    ASSERT_TRUE(zettaal("en"));
+    EXPECT_EQ(onbekendetaal("%s%n"), "unknown language '%s%n' (" + talenlijst(", ") + ")");  // the code is no format
+    EXPECT_EQ(talenlijst(", ").substr(0, 4), "nl, ");
+    EXPECT_NE(talenlijst(", ").find("en"), std::string::npos);
 }
 
 TEST(Onderstreping, FollowsTheTitleAsPrinted) {
@@ -91,11 +151,11 @@ TEST(Taalvanlocale, InGettextsOrder) {
         {"", "", "", "nl_BE.UTF-8@euro", "nl"},          // Flemish
         {"", "", "", "nl", "nl"},
         {"", "", "", "en_US.UTF-8", "en"},
-        {"", "", "", "fr_FR.UTF-8", "en"},               // any other language: English
-        {"", "", "", "de", "en"},
+        {"", "", "", "xx_XX.UTF-8", "en"},               // any other language: English
+        {"", "", "", "xx", "en"},
         {"en_GB:nl", "", "", "nl_NL.UTF-8", "en"},       // LANGUAGE first
-        {"fr:nl", "", "", "en_US.UTF-8", "nl"},          // the first language of it there is
-        {"fr:de", "", "", "nl_NL.UTF-8", "nl"},          // none there: the locale's own
+        {"xx:nl", "", "", "en_US.UTF-8", "nl"},          // the first language of it there is
+        {"xx:yy", "", "", "nl_NL.UTF-8", "nl"},          // none there: the locale's own
         {"::", "", "", "en_US.UTF-8", "en"},
         {"", "nl_NL.UTF-8", "en_US.UTF-8", "en_US.UTF-8", "nl"},  // LC_ALL before LC_MESSAGES
         {"", "", "en_US.UTF-8", "nl_NL.UTF-8", "en"},    // LC_MESSAGES before LANG
@@ -104,4 +164,14 @@ TEST(Taalvanlocale, InGettextsOrder) {
     for (const Geval& g : gevallen)
         EXPECT_EQ(taalvanlocale(g.language, g.lcall, g.lcmessages, g.lang), g.uit)
             << "LANGUAGE=" << g.language << " LC_ALL=" << g.lcall << " LC_MESSAGES=" << g.lcmessages << " LANG=" << g.lang;
+}
+
+TEST(Taalvanlocale, LanguagesAfterLanguagesInTheirOrder) {
+    using V = std::vector<std::string>;
+    EXPECT_EQ(talenvanlocale("xx:en:nl:en", "", "", "xx_XX.UTF-8"), (V{"en", "nl"}));  // each once, unknown ones left out
+    EXPECT_EQ(talenvanlocale("en_GB", "", "", "nl_NL.UTF-8"), (V{"en"}));
+    EXPECT_EQ(talenvanlocale("", "", "", "xx_XX.UTF-8"), (V{"en"}));
+    // Every language of a PO file comes by its locale: fr_BE, de_CH ...
+    for (const std::string& code : talen())
+        EXPECT_EQ(taalvanlocale("", "", "", code + "_BE.UTF-8"), code == "nl" ? "nl" : code);
 }

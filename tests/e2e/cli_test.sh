@@ -11,6 +11,10 @@ fail() {
     failed=1
 }
 lines() { wc -l <"$1" | tr -d ' '; }
+# The languages there are: Dutch, then one for each PO file.
+list="nl $(ls "$(dirname "$0")/../../po" | sed -n 's/\.po$//p' | sort | tr '\n' ' ')"
+choice=$(echo $list | tr ' ' '|')
+names=$(echo $list | sed 's/ /, /g')
 
 # run EXPECTED-STATUS ARGS...: runs fourview with no display at all, in an
 # English locale unless the arguments set another (env VAR=... first).
@@ -37,33 +41,45 @@ for args in "-h" "--helpme" "extra" "--help --version"; do
 done
 
 # The language of --help: the locale's in gettext's order, or --taal/--lang.
-# Each case: the first word of the help, then the environment and arguments.
+# Each case: the first word of the help (with '_' for a space), then the
+# environment and arguments.
 while read -r first args; do
+    first=$(echo "$first" | tr '_' ' ')
     # shellcheck disable=SC2086
     run 0 env $args --help
-    head -n 1 "$out" | grep -q "^$first: fourview \[--taal nl|en\]" || fail "$args: --help begins $(head -n 1 "$out")"
+    head -n 1 "$out" | grep -qF "$first fourview [--taal $choice]" || fail "$args: --help begins $(head -n 1 "$out")"
 done <<EOF
-gebruik LANG=C $fourview
-gebruik LANG=POSIX $fourview
-gebruik LANG=nl_NL.UTF-8 $fourview
-gebruik LANG=nl_BE.UTF-8@euro $fourview
-usage LANG=en_GB.UTF-8 $fourview
-usage LANG=de_DE.UTF-8 $fourview
-usage LANGUAGE=en:nl LANG=nl_NL.UTF-8 $fourview
-gebruik LANGUAGE=fr:nl LANG=en_US.UTF-8 $fourview
-gebruik LANGUAGE=en LANG=C.UTF-8 $fourview
-gebruik LC_ALL=nl_NL.UTF-8 LANG=en_US.UTF-8 $fourview
-usage LC_MESSAGES=en_US.UTF-8 LANG=nl_NL.UTF-8 $fourview
-usage LANG=C $fourview --taal en
-usage LANG=nl_NL.UTF-8 $fourview --lang=en
-gebruik LANG=en_US.UTF-8 $fourview --taal nl
+gebruik: LANG=C $fourview
+gebruik: LANG=POSIX $fourview
+gebruik: LANG=nl_NL.UTF-8 $fourview
+gebruik: LANG=nl_BE.UTF-8@euro $fourview
+usage: LANG=en_GB.UTF-8 $fourview
+usage: LANG=xx_XX.UTF-8 $fourview
+usage: LANGUAGE=en:nl LANG=nl_NL.UTF-8 $fourview
+gebruik: LANGUAGE=xx:nl LANG=en_US.UTF-8 $fourview
+gebruik: LANGUAGE=en LANG=C.UTF-8 $fourview
+gebruik: LC_ALL=nl_NL.UTF-8 LANG=en_US.UTF-8 $fourview
+usage: LC_MESSAGES=en_US.UTF-8 LANG=nl_NL.UTF-8 $fourview
+usage: LANG=C $fourview --taal en
+usage: LANG=nl_NL.UTF-8 $fourview --lang=en
+usage_: LANG=fr_BE.UTF-8 $fourview
+usage_: LANG=fr_CA.UTF-8 $fourview
+usage_: LANGUAGE=fr:en LANG=nl_NL.UTF-8 $fourview
+usage_: LANG=en_US.UTF-8 $fourview --taal=fr
+gebruik: LANG=en_US.UTF-8 $fourview --taal nl
 EOF
 grep -q 'Alt+Enter, F11 ' "$out" || fail "the Dutch --help does not name the full-screen keys"
-for args in "--taal" "--taal xx" "--lang=" "--taal en extra"; do
+for args in "--taal" "--lang=" "--taal en extra"; do
     # shellcheck disable=SC2086
     run 2 "$fourview" $args
     grep -q 'usage' "$err" || fail "'$args': no usage message"
 done
+# A language there is not: named, with the languages there are, in the
+# chosen language.
+run 2 "$fourview" --taal xx
+[ "$(cat "$err")" = "fourview: unknown language 'xx' ($names)" ] || fail "--taal xx says: $(cat "$err")"
+run 2 env LANG=nl_NL.UTF-8 "$fourview" --lang=xx
+[ "$(cat "$err")" = "fourview: onbekende taal 'xx' ($names)" ] || fail "--lang=xx in Dutch says: $(cat "$err")"
 
 # No display: one line that names the cause, status 1.
 run 1 env SDL_VIDEODRIVER=x11 "$fourview"

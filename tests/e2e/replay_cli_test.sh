@@ -29,7 +29,10 @@ echo enter >"$work/script"
 for replay in "$@"; do
     name=$(basename "$replay")
     run 0 "$replay" --help
-    grep -q "^usage: $name \[--clock SECONDS\] \[--taal nl|en\] SCRIPT OUTDIR$" "$work/out" || fail "$name --help: no usage line"
+    grep -q "^gebruik: $name \[--clock SECONDEN\] \[--taal nl|" "$work/out" || fail "$name --help: no Dutch usage line"
+    # The help follows --taal.
+    run 0 "$replay" --taal=en --help
+    grep -q "^usage: $name \[--clock SECONDS\] \[--taal nl|[a-z|]*\] SCRIPT OUTDIR$" "$work/out" || fail "$name --help: no usage line"
     for word in 'enter esc bksp' 'f1..f10' '"text"' 'KEY@S' 'gap S' 'wait S' 'shot NAME' 'movie NAME' 'tunes.log'; do
         grep -qF "$word" "$work/out" || fail "$name --help does not name $word"
     done

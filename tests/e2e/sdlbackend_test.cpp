@@ -363,7 +363,7 @@ TEST_F(SdlBackendTest, WithoutSoundTunesKeepTheirTimeAndOneLineSaysSoAtTheFirst)
     b.play(s, "o4l12d", {{1174.7, 0.1458, 0.0208}});
     const std::string said = testing::internal::GetCapturedStderr();
     ASSERT_TRUE(b.silent());
-    EXPECT_EQ(said.rfind("fourview test: no sound (", 0), 0u) << said;
+    EXPECT_EQ(said.rfind("fourview test: geen geluid (", 0), 0u) << said;  // in the program's language, Dutch
     EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
 }
 }  // namespace

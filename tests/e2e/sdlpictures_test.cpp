@@ -149,7 +149,7 @@ TEST_F(Thuis, FolderThatCannotBeWrittenIsOneLineAndTheProgramGoesOn) {
     EXPECT_EQ(b.pollKey(s), keyDown);
     b.saver().flush();
     const std::string said = testing::internal::GetCapturedStderr();
-    EXPECT_EQ(said.rfind("fourview: cannot save the screen as " + (home / "weg").string() + "/fourview-", 0), 0u) << said;
+    EXPECT_EQ(said.rfind("fourview: kan het scherm niet bewaren als " + (home / "weg").string() + "/fourview-", 0), 0u) << said;
     EXPECT_NE(said.find(".png: No such file or directory\n"), std::string::npos) << said;
     EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
 }
@@ -225,9 +225,9 @@ TEST_F(Thuis, FullDiskLeavesNoFileAndSaysWhy) {
     auto says = [&](const std::string& line, const std::string& begin, const std::string& extension) {
         return line.rfind(begin + folder, 0) == 0 && line.find(extension + ": No space left on device") != std::string::npos;
     };
-    EXPECT_TRUE(says(lines[0], "fourview: cannot save the screen as ", ".png")) << said;
-    EXPECT_EQ(lines[1].rfind("fourview: recording the window into " + folder, 0), 0u) << said;
-    EXPECT_TRUE(says(lines[2], "fourview: cannot record the window as ", ".gif")) << said;
+    EXPECT_TRUE(says(lines[0], "fourview: kan het scherm niet bewaren als ", ".png")) << said;
+    EXPECT_EQ(lines[1].rfind("fourview: het venster wordt opgenomen in " + folder, 0), 0u) << said;
+    EXPECT_TRUE(says(lines[2], "fourview: kan het venster niet opnemen als ", ".gif")) << said;
     std::vector<std::string> left;
     for (const auto& e : fs::directory_iterator(thuis / "Pictures")) left.push_back(e.path().filename().string());
     EXPECT_TRUE(left.empty()) << left.front();

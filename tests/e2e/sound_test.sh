@@ -42,14 +42,17 @@ start variant "$fourview2" $(disk variant)
 
 # Without a sound card ALSA fails; its own complaints must not show.
 if [ ! -e /dev/snd ]; then
-    start alsa "$fourview" SDL_AUDIODRIVER=alsa
+    start alsa "$fourview" -u LANGUAGE -u LC_ALL -u LC_MESSAGES LANG=en_US.UTF-8 SDL_AUDIODRIVER=alsa
     [ "$(wc -l <"$work/alsa.err")" -eq 1 ] || fail "no sound card: not one line on stderr: $(cat "$work/alsa.err")"
     grep -q '^fourview: no sound (' "$work/alsa.err" || fail "no sound card: $(cat "$work/alsa.err")"
     # SDL's own choice of driver: no sound server here either, or one that
     # plays; either way nothing but fourview's line.
-    start default "$fourview" -u SDL_AUDIODRIVER
+    start default "$fourview" -u SDL_AUDIODRIVER -u LANGUAGE -u LC_ALL -u LC_MESSAGES LANG=en_US.UTF-8
     grep -v '^fourview: no sound (' "$work/default.err" | grep -q . && fail "no sound card: $(cat "$work/default.err")"
     [ "$(wc -l <"$work/default.err")" -le 1 ] || fail "no sound card: more than one line: $(cat "$work/default.err")"
+    # The line speaks the locale's language.
+    start alsanl "$fourview" -u LANGUAGE -u LC_ALL -u LC_MESSAGES LANG=nl_BE.UTF-8 SDL_AUDIODRIVER=alsa
+    grep -q '^fourview: geen geluid (' "$work/alsanl.err" || fail "no sound card, in Dutch: $(cat "$work/alsanl.err")"
     start alsa2 "$fourview2" SDL_AUDIODRIVER=alsa
     [ -s "$work/alsa2.err" ] && fail "fourview2 without a sound card said: $(cat "$work/alsa2.err")"
 else

@@ -109,7 +109,7 @@ said() {
     done
 }
 timeout 20 xdotool key F12 || fail "xdotool could not type F12"
-said "saved the screen as"
+said "het scherm is bewaard als"
 saved=$(ls "$work/home/Pictures"/fourview-*.png 2>/dev/null | head -n 1)
 [ -n "$saved" ] || fail "F12 saved no PNG in the pictures folder: $(cat "$work/fourview.log")"
 "$compare" "$saved" "$work/replay/final.png" >"$work/compare.log" ||
@@ -117,10 +117,10 @@ saved=$(ls "$work/home/Pictures"/fourview-*.png 2>/dev/null | head -n 1)
 echo "F12: $(basename "$saved")"
 
 timeout 20 xdotool key shift+F12 || fail "xdotool could not type Shift+F12"
-said "recording the window into"
+said "het venster wordt opgenomen in"
 sleep 0.5
 timeout 20 xdotool key shift+F12 || fail "xdotool could not type Shift+F12"
-said "recorded the window as"
+said "het venster is opgenomen als"
 film=$(ls "$work/home/Pictures"/fourview-*.gif 2>/dev/null | head -n 1)
 [ -n "$film" ] || fail "Shift+F12 recorded no GIF in the pictures folder"
 "$picturecheck" last "$film" "$work/film-last.png" || fail "the GIF of Shift+F12 cannot be read"

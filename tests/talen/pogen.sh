@@ -14,32 +14,55 @@ fail() {
 
 "$pogen" "$work/t.cpp" "$work/t.js" "$here/po/xx.po" || fail "pogen refused po/xx.po"
 # The program's table: code page 437 (e-acute is 130, octal 202), sorted by
-# the Dutch text; no fuzzy or untranslated entry, no text the screen lacks.
+# the Dutch text; no fuzzy or untranslated entry, no text of the page only;
+# typographic quotes and dashes in their code-page forms.
 expected='    {"%s is klaar", "%s is done"},
+    {"100% zeker", "100 % sure"},
+    {"aanhalen", "'"'"'quote'"'"' - \"this\""},
     {"een", "one"},
     {"twee \"delen\"", "two \\ parts\011caf\202"},'
-[ "$(grep '^    {"' "$work/t.cpp" | grep -v '"xx"')" = "$expected" ] || fail "the C++ table is: $(cat "$work/t.cpp")"
-grep -q '{"xx", paren_xx, 3}' "$work/t.cpp" || fail "the language is not listed with its 3 texts"
-# The page's table: every translated text, as the page shows it.
+[ "$(grep '^    {"' "$work/t.cpp" | grep -v '"xx"\|{"%d toets"')" = "$expected" ] || fail "the C++ table is: $(cat "$work/t.cpp")"
+grep -q '{"xx", paren_xx, 5, meervouden_xx, 1, vorm_xx}' "$work/t.cpp" || fail "the language is not listed with its 5 texts and 1 plural"
+grep -q '{"%d toets", {"%d klawisz", "%d klawisze", "%d klawiszy", }, 3}' "$work/t.cpp" || fail "the plural forms: $(cat "$work/t.cpp")"
+grep -q 'return int((n==1 ? 0 : n%10>=2 && n%10<=4 ? 1 : 2));' "$work/t.cpp" || fail "the plural rule: $(cat "$work/t.cpp")"
+# The page's table: the texts of the page's files, or of no file named, as
+# the page shows them.
 grep -q '"euro": "\\u20ac"' "$work/t.js" || fail "the page's table lacks the euro: $(cat "$work/t.js")"
+grep -q '"aanhalen": "\\u2018quote\\u2019 \\u2013 \\u201cthis\\u201d"' "$work/t.js" || fail "the page's quotes: $(cat "$work/t.js")"
 grep -q '"twee \\"delen\\"": "two \\\\ parts\\u0009caf\\u00e9"' "$work/t.js" || fail "the page's table: $(cat "$work/t.js")"
+grep -q '"%d toets": \["%d klawisz", "%d klawisze", "%d klawiszy", \]' "$work/t.js" || fail "the page's plural: $(cat "$work/t.js")"
 if grep -q 'vaag\|niet vertaald' "$work/t.js" "$work/t.cpp"; then fail "a fuzzy or untranslated entry was taken"; fi
+# A text of the program's own files only is not in the page's table.
+if grep -q '"een"' "$work/t.js"; then fail "the page's table holds a text of somewhere.cpp only"; fi
+# The plural rule works in the page as the PO file means it.
+if command -v node >/dev/null; then
+    forms=$(node -e 'eval(require("fs").readFileSync(process.argv[1], "utf8") + ";globalThis.m=fourviewMeervouden");
+                     console.log([1, 2, 5, 22, 25].map((n) => m.xx.vorm(n)).join(" "))' "$work/t.js")
+    [ "$forms" = "0 1 2 1 2" ] || fail "the page's plural rule gives $forms"
+fi
 
-# Broken files: status 1 and FILE:LINE.
+# Broken files: status 1, FILE:LINE and what is wrong.
 while IFS='|' read -r name text want; do
     printf '%b' "$text" >"$work/$name.po"
     if "$pogen" "$work/b.cpp" "$work/b.js" "$work/$name.po" 2>"$work/err"; then
         fail "$name.po was taken"
-    elif ! grep -q "$want" "$work/err"; then
+    elif ! grep -qF "$want" "$work/err"; then
         fail "$name.po: $(cat "$work/err"), not $want"
     fi
 done <<'CASES'
 aa|msgid "a"\n\nmsgid "b"\nmsgstr "c"\n|aa.po:1: msgid without msgstr
 ab|msgid "a"\nmsgstr "b\\q"\n|ab.po:2: unknown escape
 ac|msgid "a"\nmsgstr "b"\nmsgid "a"\nmsgstr "c"\n|the text is there twice
-ad|msgid "a"\nmsgid_plural "as"\nmsgstr[0] "b"\n|ad.po:2: contexts and plural forms
+ad|msgctxt "x"\nmsgid "a"\nmsgstr "b"\n|ad.po:1: contexts are not used
 ae|msgid "a\nmsgstr "b"\n|ae.po:1: a quoted string is expected
 af|msgid "a"\nmsgstr "\\377"\n|is not UTF-8
+ag|\n#, c-format\nmsgid "gebruik: %s"\nmsgstr "usage: %s [%s] %s"\n|ag.po:3: the translation's printf directives (%s %s %s) are not its Dutch text's (%s): "gebruik: %s"
+ah|msgid "a %d"\nmsgstr "b %s"\n|ah.po:1: the translation's printf directives (%s) are not its Dutch text's (%d)
+ai|msgid "hart"\nmsgstr "c\305\223ur"\n|ai.po:1: 'œ' (U+0153) is not in the screen's code page 437: "hart"
+aj|msgid "a"\nmsgstr "b \342\200\246"\n|(U+2026) is not in the screen's code page 437
+ak|msgid ""\nmsgstr "Plural-Forms: nplurals=2; plural=(n != 1);\\n"\n\nmsgid "%d a"\nmsgid_plural "%d as"\nmsgstr[0] "%d b"\n|ak.po:4: Plural-Forms counts 2 forms, the text has 1
+al|msgid ""\nmsgstr "Plural-Forms: nplurals=2; plural=system(1);\\n"\n|is not a C expression of n
+am|msgid "a"\nmsgstr[0] "b"\n|am.po:2: msgstr[N] without msgid_plural
 CASES
 [ $failed -eq 0 ] && echo PASS
 exit $failed

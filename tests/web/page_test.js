@@ -652,9 +652,19 @@ async function language(browser) {
         { program: 'fourview', languages: ['nl-NL'], hash: '#toetsen&taal=en', taal: 'en' },
         { program: 'fourview', languages: ['nl-NL'], hash: '#taal=xx', taal: 'nl' },
         { program: 'fourview2', languages: ['nl-NL'], hash: '#taal=en', taal: 'en' },
+        { program: 'fourview', languages: ['fr-BE', 'nl'], hash: '', taal: 'fr' },
+        { program: 'fourview', languages: ['fr-CA'], hash: '', taal: 'fr' },
+        { program: 'fourview2', languages: ['nl-NL'], hash: '#taal=fr', taal: 'fr' },
     ];
+    // Every language of a PO file by its address, whatever the browser says.
+    const probe = await browser.open(pageUrl('fourview'));
+    const codes = await probe.evaluate(() => Object.keys(fourviewTalen));
+    await probe.close();
+    for (const code of codes) {
+        if (!cases.some((c) => c.hash === '#taal=' + code)) cases.push({ program: 'fourview', languages: ['nl-NL'], hash: '#taal=' + code, taal: code });
+    }
     for (const c of cases) {
-        if (!preloads && !/taal=(nl|en)/.test(c.hash)) continue;
+        if (!preloads && (!/taal=/.test(c.hash) || /taal=xx/.test(c.hash))) continue;
         const what = `${c.program} with ${c.languages.join(',')} ${c.hash}`;
         const page = await open(pageUrl(c.program, c.hash), c.languages);
         await typeKeys(page, welcome.keys);
@@ -662,13 +672,15 @@ async function language(browser) {
         await sameAsReplay(page, tool, welcome.tokens, `language-${c.program}-${c.taal}`, ['--taal', c.taal]);
         // The line under the screen: a Dutch text of the table, or its English,
         // and the link to the picture, which carries the language.
-        const [lang, line, table, link, href] = await page.evaluate(() =>
-            [document.documentElement.lang, document.getElementById('hulp').textContent, fourviewTalen.en,
-             document.getElementById('link').textContent, document.getElementById('link').href]);
+        const [lang, line, table, link, href] = await page.evaluate((lang) =>
+            [document.documentElement.lang, document.getElementById('hulp').textContent,
+             fourviewTalen[lang === 'nl' ? 'en' : lang] || {},
+             document.getElementById('link').textContent, document.getElementById('link').href], c.taal);
         const texts = c.taal === 'nl' ? Object.keys(table) : Object.values(table).filter((t) => !(t in table));
         if (lang !== c.taal || !texts.includes(line)) fail(`${what}: the page is in "${lang}": ${line}`);
-        const wanted = { nl: 'link naar dit beeld (4 toetsen)', en: 'link to this picture (4 keys)' }[c.taal];
-        if (link !== wanted || !/[#&]taal=[a-z]+&keys=/.test(href)) fail(`${what}: the link reads "${link}": ${href}`);
+        const wanted = { nl: 'link naar dit beeld (4 toetsen)', en: 'link to this picture (4 keys)',
+                         fr: 'lien vers cette image (4 touches)' }[c.taal];
+        if ((wanted !== undefined && link !== wanted) || !/[#&]taal=[a-z]+&keys=/.test(href)) fail(`${what}: the link reads "${link}": ${href}`);
         await page.close();
         const linked = await open(href, ['de-DE']);
         await waiting(linked, welcome.keys.length);

@@ -6,6 +6,8 @@
 #include <cmath>
 #include <cstdio>
 
+#include "console/taal.h"
+
 namespace {
 double lengthOf(double seconds) { return std::isfinite(seconds) && seconds > 0 ? seconds : 0.0; }
 void alsaSaysNothing(const char*, int, const char*, int, const char*, ...) {}
@@ -81,7 +83,7 @@ bool SdlAudio::openDevice() {
         device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
     if (device_ == 0) {
         failed_ = true;
-        std::fprintf(stderr, "%s: no sound (%s); the tunes keep their time in silence\n", program_.c_str(),
+        std::fprintf(stderr, vertaalformaat("%s: geen geluid (%s); de melodie\x89n houden hun tijd in stilte\n").c_str(), program_.c_str(),
                      SDL_GetError());
         return false;
     }

@@ -8,6 +8,8 @@
 #include <ctime>
 
 #include "console/backend/sdl/sdlkeys.h"
+#include "console/console.h"
+#include "console/taal.h"
 
 namespace {
 // Ctrl+C in the terminal, or a polite kill: the program ends at its next
@@ -63,11 +65,14 @@ SdlBackend::SdlBackend(const std::string& title) {
         SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers.c_str());
     }
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
-        std::string why = "no display: ";
-        if (std::getenv("SDL_VIDEODRIVER")) why += SDL_GetError();
-        else if (display && *display) why += std::string("cannot open the X display ") + display + " (" + SDL_GetError() + ")";
-        else if (wayland && *wayland) why += std::string("cannot reach Wayland at ") + wayland + " (" + SDL_GetError() + ")";
-        else why += std::string("DISPLAY is not set (") + SDL_GetError() + ")";
+        // In the chosen language; the names and SDL's words as they are.
+        const std::string sdl = SDL_GetError();
+        std::string why;
+        if (std::getenv("SDL_VIDEODRIVER")) why = fillIn(vertaal("geen beeldscherm: %s"), {sdl});
+        else if (display && *display) why = fillIn(vertaal("geen beeldscherm: kan X-beeldscherm %s niet openen (%s)"), {display, sdl});
+        else if (wayland && *wayland) why = fillIn(vertaal("geen beeldscherm: kan Wayland niet bereiken op %s (%s)"), {wayland, sdl});
+        else why = fillIn(vertaal("geen beeldscherm: DISPLAY is niet gezet (%s)"), {sdl});
+        why = alsutf8(why);
         SDL_Quit();
         sigaction(SIGINT, &oldInt, nullptr);
         sigaction(SIGTERM, &oldTerm, nullptr);

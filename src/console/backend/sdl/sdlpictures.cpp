@@ -15,6 +15,7 @@
 
 #include "console/backend/picture/nieuwbestand.h"
 #include "console/backend/picture/png.h"
+#include "console/taal.h"
 
 extern char** environ;
 
@@ -184,10 +185,10 @@ void ScreenSaver::run(Job& job) {
             s.palette = job.picture->palette;
             try {
                 writePng(path, s, true);
-                std::fprintf(stderr, "%s: saved the screen as %s\n", program_.c_str(), path.c_str());
+                std::fprintf(stderr, vertaalformaat("%s: het scherm is bewaard als %s\n").c_str(), program_.c_str(), path.c_str());
             } catch (const SchrijfFout& e) {
-                std::fprintf(stderr, "%s: cannot save the screen as %s: %s\n", program_.c_str(), path.c_str(),
-                             e.reden.c_str());
+                std::fprintf(stderr, vertaalformaat("%s: kan het scherm niet bewaren als %s: %s\n").c_str(), program_.c_str(),
+                             path.c_str(), e.reden.c_str());
             }
             return;
         }
@@ -196,7 +197,7 @@ void ScreenSaver::run(Job& job) {
             try {
                 gif_ = std::make_unique<GifRecorder>(path, true);
                 gif_->frame(*job.picture, job.seconds);
-                std::fprintf(stderr, "%s: recording the window into %s\n", program_.c_str(), path.c_str());
+                std::fprintf(stderr, vertaalformaat("%s: het venster wordt opgenomen in %s\n").c_str(), program_.c_str(), path.c_str());
             } catch (const SchrijfFout& e) {
                 gif_.reset();
                 cannotRecord(e);
@@ -218,7 +219,7 @@ void ScreenSaver::run(Job& job) {
                 const std::string path = gif_->path();
                 try {
                     gif_->finish(job.seconds);
-                    std::fprintf(stderr, "%s: recorded the window as %s\n", program_.c_str(), path.c_str());
+                    std::fprintf(stderr, vertaalformaat("%s: het venster is opgenomen als %s\n").c_str(), program_.c_str(), path.c_str());
                 } catch (const SchrijfFout& e) {
                     cannotRecord(e);
                 }
@@ -229,5 +230,6 @@ void ScreenSaver::run(Job& job) {
 }
 
 void ScreenSaver::cannotRecord(const SchrijfFout& e) {
-    std::fprintf(stderr, "%s: cannot record the window as %s: %s\n", program_.c_str(), e.pad.c_str(), e.reden.c_str());
+    std::fprintf(stderr, vertaalformaat("%s: kan het venster niet opnemen als %s: %s\n").c_str(), program_.c_str(), e.pad.c_str(),
+                 e.reden.c_str());
 }

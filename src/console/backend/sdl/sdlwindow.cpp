@@ -3,8 +3,11 @@
 #include <algorithm>
 #include <cstring>
 
+#include "console/taal.h"
+
 namespace {
-std::string sdlError(const char* what) { return std::string(what) + ": " + SDL_GetError(); }
+// The Dutch text in the chosen language, then what SDL says.
+std::string sdlError(const char* what) { return alsutf8(vertaal(what)) + ": " + SDL_GetError(); }
 }  // namespace
 
 int SdlWindow::wholeFactor(int width, int height) {
@@ -37,7 +40,7 @@ SdlWindow::SdlWindow(const std::string& title) {
 
     window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, screenWidth * factor,
                                screenHeight * factor, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-    if (!window_) throw SdlStartError(sdlError("cannot open a window"));
+    if (!window_) throw SdlStartError(sdlError("kan geen venster openen"));
 
     // The frame of a window manager eats into the usable area: shrink the
     // factor until window and frame fit.
@@ -55,14 +58,14 @@ SdlWindow::SdlWindow(const std::string& title) {
     renderer_ = SDL_CreateRenderer(window_, -1, 0);
     if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
     if (!renderer_) {
-        const std::string why = sdlError("cannot draw into the window");
+        const std::string why = sdlError("kan niet in het venster tekenen");
         SDL_DestroyWindow(window_);
         throw SdlStartError(why);
     }
     texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, screenWidth,
                                  screenHeight);
     if (!texture_) {
-        const std::string why = sdlError("cannot make the screen texture");
+        const std::string why = sdlError("kan de schermtextuur niet maken");
         SDL_DestroyRenderer(renderer_);
         SDL_DestroyWindow(window_);
         throw SdlStartError(why);

@@ -61,7 +61,7 @@ function fourviewLink() {
             return;
         }
         anchor.href = address(keys);
-        anchor.textContent = vertaal(count === 1 ? 'link naar dit beeld (%d toets)' : 'link naar dit beeld (%d toetsen)')
+        anchor.textContent = fourviewTaal.meervoud('link naar dit beeld (%d toets)', 'link naar dit beeld (%d toetsen)', count)
             .replace('%d', count);
         anchor.dataset.keys = keys;
     }

@@ -1,12 +1,19 @@
-// The page's language: `taal=nl|en` among the address's parameters, else
+// The page's language: `taal=CODE` among the address's parameters, else
 // the browser's first language where there is a table for it (one for each
 // po/LANG.po, in fourviewTalen), else English. Dutch is the program's own
 // and needs no table. The page's texts are written in Dutch and looked up
-// by that text, as the program's are.
+// by that text, as the program's are: in the page's language, then in the
+// browser's later languages that have a table, as gettext follows
+// LANGUAGE, then the Dutch text itself.
 var fourviewTaal = (function () {
     'use strict';
     const tables = (typeof fourviewTalen === 'object' && fourviewTalen) || {};
+    const plurals = (typeof fourviewMeervouden === 'object' && fourviewMeervouden) || {};
     const known = (code) => code === 'nl' || Object.prototype.hasOwnProperty.call(tables, code);
+    const has = (object, key) => Object.prototype.hasOwnProperty.call(object, key);
+
+    const browser = ((navigator.languages && navigator.languages.length) ? navigator.languages : [navigator.language || ''])
+        .map((l) => String(l).toLowerCase().split(/[-_]/)[0]);
 
     function choose() {
         let asked = '';
@@ -16,17 +23,38 @@ var fourviewTaal = (function () {
             // not properly URL-encoded: no language asked for
         }
         if (known(asked)) return asked;
-        const first = ((navigator.languages && navigator.languages[0]) || navigator.language || '')
-            .toLowerCase().split(/[-_]/)[0];
+        const first = browser[0] || '';
         if (first === 'nl' || first === 'vls') return 'nl';  // Dutch and Flemish
         return known(first) ? first : 'en';
     }
     const language = choose();
     document.documentElement.lang = language;
+    // The languages a text is looked for in; Dutch ends the search.
+    const chain = [language];
+    for (const l of browser) {
+        if (chain.includes('nl')) break;
+        if (known(l) && !chain.includes(l)) chain.push(l);
+    }
+    const searched = chain.slice(0, chain.includes('nl') ? chain.indexOf('nl') : chain.length);
 
     // The text in the page's language; the Dutch text where there is none.
-    const vertaal = (nl) => (tables[language] && Object.prototype.hasOwnProperty.call(tables[language], nl)
-                             ? tables[language][nl] : nl);
+    function vertaal(nl) {
+        for (const l of searched) if (tables[l] && has(tables[l], nl)) return tables[l][nl];
+        return nl;
+    }
+
+    // A text with a number in the form its PO file's Plural-Forms gives it;
+    // Dutch says one for 1 and many for any other. "%d" is left in place.
+    function meervoud(one, many, n) {
+        for (const l of searched) {
+            const p = plurals[l];
+            if (p && has(p.teksten, one)) {
+                const forms = p.teksten[one];
+                return forms[Math.min(Math.max(p.vorm(n), 0), forms.length - 1)];
+            }
+        }
+        return n === 1 ? one : many;
+    }
 
     // The page's own texts under node, and their titles and labels.
     function translate(node) {
@@ -42,12 +70,14 @@ var fourviewTaal = (function () {
         for (const child of node.childNodes) translate(child);
     }
 
-    // The language's code into the program's memory: its length.
+    // The languages into the program's memory, "fr:en" as LANGUAGE says
+    // them: its length.
     function into(out, room) {
-        const n = Math.min(language.length, room);
-        for (let i = 0; i < n; ++i) HEAPU8[out + i] = language.charCodeAt(i) & 0x7f;
+        const text = searched.length ? searched.join(':') : 'nl';
+        const n = Math.min(text.length, room);
+        for (let i = 0; i < n; ++i) HEAPU8[out + i] = text.charCodeAt(i) & 0x7f;
         return n;
     }
 
-    return { language, vertaal, translate, into };
+    return { language, vertaal, meervoud, translate, into };
 })();
