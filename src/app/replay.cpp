@@ -32,7 +32,7 @@ int usage() {
 void help() {
     std::printf(
         vertaalformaat(
-            "gebruik: %s [--clock SECONDEN] [--taal %s] SCRIPT UITMAP\n"
+            "gebruik: %s [--clock SECONDEN] [--taal %s] [--] SCRIPT UITMAP\n"
             "         %s [--taal %s] --help | --version\n"
             "\n"
             "Draait het programma zonder venster: leest toetsen uit SCRIPT (een bestand, of -\n"
@@ -63,7 +63,6 @@ void help() {
             "in het script (SCRIPT:REGEL: wat er mis is), 1 bij al het andere.\n")
             .c_str(),
         programName(), talenlijst("|").c_str(), programName(), talenlijst("|").c_str(), talenlijst(", ").c_str());
-}
 }
 }  // namespace
 
