@@ -32,7 +32,7 @@ for replay in "$@"; do
     grep -q "^gebruik: $name \[--clock SECONDEN\] \[--taal nl|" "$work/out" || fail "$name --help: no Dutch usage line"
     # The help follows --taal.
     run 0 "$replay" --taal=en --help
-    grep -q "^usage: $name \[--clock SECONDS\] \[--taal nl|[a-z|]*\] SCRIPT OUTDIR$" "$work/out" || fail "$name --help: no usage line"
+    grep -q "^usage: $name \[--clock SECONDS\] \[--taal nl|[a-z|]*\] \[--\] SCRIPT OUTDIR$" "$work/out" || fail "$name --help: no usage line"
     for word in 'enter esc bksp' 'f1..f10' '"text"' 'KEY@S' 'gap S' 'wait S' 'shot NAME' 'movie NAME' 'tunes.log'; do
         grep -qF "$word" "$work/out" || fail "$name --help does not name $word"
     done
@@ -62,6 +62,9 @@ preload="LD_PRELOAD=$leesfout ASAN_OPTIONS=\${ASAN_OPTIONS:+\$ASAN_OPTIONS:}veri
 # even OUTDIR; a script error leaves OUTDIR empty.
 export W="$work" T="$(cd "$(dirname "$0")/../.." && pwd)"
 cores=$(getconf _NPROCESSORS_ONLN)
+# The languages are the PO files: @L as the usage line lists them, @C as a message does.
+codes=$(for po in "$T"/po/*.po; do basename "$po" .po; done | grep -vx nl)
+langs="nl|$(echo $codes | sed 's/ /|/g')" commas="nl, $(echo $codes | sed 's/ /, /g')"
 [ "$cores" -le 256 ] || cores=256
 for replay in "$@"; do
     name=$(basename "$replay")
@@ -71,7 +74,7 @@ for replay in "$@"; do
         rm -rf "$work/out"
         eval "$command" >"$work/out.log" 2>"$work/err"
         status=$?
-        said=$(echo "$said" | sed "s|NAME|$name|g; s|@W|$work|g; s|@N|$cores|g")
+        said=$(echo "$said" | sed "s|NAME|$name|g; s|@W|$work|g; s|@N|$cores|g; s/@L/$langs/g; s/@C/$commas/g")
         got=$(cat "$work/err")
         [ "$status" -eq "$want" ] || fail "$name: $command: status $status, not $want: $got"
         if [ -z "$said" ]; then
@@ -90,16 +93,16 @@ for replay in "$@"; do
 1^NAME: cannot read standard input: Bad file descriptor^"\$R" - "\$W/out" <&-
 1^NAME: cannot read standard input: Input/output error^$preload FOURVIEW_LEESFOUT_NA=0 "\$R" - "\$W/out" <"\$W/long"
 1^NAME: cannot read standard input: Input/output error^$preload FOURVIEW_LEESFOUT_NA=5000 "\$R" - "\$W/out" <"\$W/long"
-2^usage: NAME [--clock SECONDS] [--taal nl|en] SCRIPT OUTDIR   (or --help, --version)^"\$R" "\$W/script" --clock
-2^usage: NAME [--clock SECONDS] [--taal nl|en] SCRIPT OUTDIR   (or --help, --version)^"\$R" "\$W/script" "\$W/out" --clock 5
-2^usage: NAME [--clock SECONDS] [--taal nl|en] SCRIPT OUTDIR   (or --help, --version)^"\$R" --help "\$W/script" "\$W/out"
-2^usage: NAME [--clock SECONDS] [--taal nl|en] SCRIPT OUTDIR   (or --help, --version)^"\$R" --help=x
+2^usage: NAME [--clock SECONDS] [--taal @L] [--] SCRIPT OUTDIR   (or --help, --version)^"\$R" "\$W/script" --clock
+2^usage: NAME [--clock SECONDS] [--taal @L] [--] SCRIPT OUTDIR   (or --help, --version)^"\$R" "\$W/script" "\$W/out" --clock 5
+2^usage: NAME [--clock SECONDS] [--taal @L] [--] SCRIPT OUTDIR   (or --help, --version)^"\$R" --help "\$W/script" "\$W/out"
+2^usage: NAME [--clock SECONDS] [--taal @L] [--] SCRIPT OUTDIR   (or --help, --version)^"\$R" --help=x
 2^NAME: --clock is given twice^"\$R" --clock 1 --clock=2 "\$W/script" "\$W/out"
 2^NAME: --taal is given twice^"\$R" --taal en --lang=nl "\$W/script" "\$W/out"
 2^NAME: --clock needs decimal seconds since midnight, 0 up to 86400^"\$R" --clock 0x10 "\$W/script" "\$W/out"
 2^NAME: --clock needs decimal seconds since midnight, 0 up to 86400^"\$R" --clock=86400.5 "\$W/script" "\$W/out"
 2^NAME: --clock needs decimal seconds since midnight, 0 up to 86400^"\$R" --clock ' 5' "\$W/script" "\$W/out"
-2^NAME: --taal xx: there is no such language^"\$R" --taal=xx "\$W/script" "\$W/out"
+2^NAME: onbekende taal 'xx' (@C)^"\$R" --taal=xx "\$W/script" "\$W/out"
 2^-:1: bad timed key enter@0x10^echo 'enter@0x10' | "\$R" - "\$W/out"
 2^-:2: 'wait' needs a number of seconds, 0 to 86400^printf 'enter\\nwait inf enter' | "\$R" - "\$W/out"
 2^-:3: shot a is taken on line 2 already^printf 'enter\\nshot a\\nenter shot a' | "\$R" - "\$W/out"

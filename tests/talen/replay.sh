@@ -39,8 +39,6 @@ done
 list="nl, $(echo $languages | sed 's/ /, /g')"
 env LANGUAGE=en LC_ALL=en_US.UTF-8 "$replay" --taal xx "$work/menu.txt" "$work/out" 2>"$work/err"
 grep -qx ".*: onbekende taal 'xx' ($list)" "$work/err" || fail "--taal xx says: $(cat "$work/err"), not the languages ($list)"
-"$replay" --taal en --taal xx "$work/menu.txt" "$work/out" 2>"$work/err"
-grep -qx ".*: unknown language 'xx' ($list)" "$work/err" || fail "after --taal en, --taal xx says: $(cat "$work/err")"
 # The help: Dutch, or in the language asked for.
 env LANGUAGE=en LC_ALL=en_US.UTF-8 "$replay" --help | head -1 | grep -q '^gebruik: ' || fail "--help is not Dutch"
 "$replay" --taal=en --help | head -1 | grep -q '^usage: ' || fail "--taal=en --help is not English"
