@@ -15,6 +15,8 @@ function fourviewKeyBar(pushKey, startSound, asked) {
         ['left', '\u2190', scan('K'), 'left'], ['right', '\u2192', scan('M'), 'right'],
         ['.', '.', char('.'), 'dot'], ['e', 'e', char('e'), 'e'], ['+', '+', char('+'), 'plus'],
         ['-', '\u2212', char('-'), 'minus'],
+        // Space: pauses a rotation series and goes on with it.
+        ['space', '\u23ef', char(' '), 'pause'],
     ];
     for (let d = 0; d <= 9; ++d) keys.push([String(d), String(d), char(String(d)), 'd' + d]);
     const arrows = new Set(['up', 'down', 'left', 'right']);
