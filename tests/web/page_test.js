@@ -452,10 +452,12 @@ async function drag(browser) {
     });
     // The pause key: the series goes on from 14 degrees to its end.
     const key = await page.evaluate(() => {
-        const b = document.querySelector('#toetsen [data-key="space"]').getBoundingClientRect();
-        return [b.left + b.width / 2, b.top + b.height / 2, document.querySelector('#toetsen [data-key="space"]').textContent];
+        const k = document.querySelector('#toetsen [data-key="space"]');
+        const b = k.getBoundingClientRect();
+        return [b.left + b.width / 2, b.top + b.height / 2, k.getAttribute('aria-label'), k.title, !!k.querySelector('svg')];
     });
-    if (key[2] !== '\u23ef') fail(`the key bar's pause key says "${key[2]}"`);
+    if (key[2] !== '\u23ef' || key[3] !== 'pauze' || !key[4])
+        fail(`the key bar's pause key is "${key[2]}", titled "${key[3]}"${key[4] ? '' : ', with no sign drawn'}`);
     await page.drag(key[0], key[1], [], 'mouse');
     await turned(1, 'pause-key', (w) => {
         if (count(w, 'space') !== 2) fail(`the pause key gave the link "${w}"`);
