@@ -8,7 +8,8 @@
 // rootPid (the process whose tree is the whole browser), close(). A page: evaluate(fn,
 // ...args), waitFor(fn, arg, timeout), press(key name as puppeteer's), tap(),
 // drag(x, y, moves, pointer type 'mouse' or 'touch'): down at (x, y) in CSS
-// pixels, then each move of [dx, dy] in turn, then up,
+// pixels, then each move of [dx, dy] in turn, then up, wheel(x, y, deltaY):
+// one turn of the mouse wheel over (x, y),
 // screenshot(file) of the viewport in device pixels, setViewport(width,
 // height, ratio) (WebKit: its ratio only), close().
 'use strict';
@@ -83,6 +84,10 @@ class PuppeteerPage {
         await this.page.mouse.down();
         for (const [dx, dy] of moves) await this.page.mouse.move(x += dx, y += dy);
         await this.page.mouse.up();
+    }
+    async wheel(x, y, deltaY) {
+        await this.page.mouse.move(x, y);
+        await this.page.mouse.wheel({ deltaY });
     }
     // Headless Firefox synthesizes no touch on a desktop (its WebDriver
     // refuses, touch events enabled or not): there a drag is the pointer
@@ -227,6 +232,12 @@ class WebDriverPage {
                 { type: 'pointerMove', x: Math.round(x - moves.reduce((a, m) => a + m[0], 0)),
                   y: Math.round(y - moves.reduce((a, m) => a + m[1], 0)) },
                 { type: 'pointerDown', button: 0 }, ...to, { type: 'pointerUp', button: 0 }] }],
+        });
+    }
+    wheel(x, y, deltaY) {
+        return this.call('POST', '/actions', {
+            actions: [{ type: 'wheel', id: 'wheel', actions: [
+                { type: 'scroll', x: Math.round(x), y: Math.round(y), deltaX: 0, deltaY, origin: 'viewport' }] }],
         });
     }
     // WebKit's screenshot is of what it last painted, which may lag behind

@@ -414,7 +414,8 @@ async function escape(browser) {
 
 // A rotation series turned by hand: a mouse drag across the screen pauses
 // the circle/hyperbola's series and turns it, a one-finger drag turns it
-// back, the key bar's pause key goes on with the series. Each time the link
+// back, a notch of the wheel steps it, the key bar's pause key goes on with
+// the series. Each time the link
 // under the screen holds the keys the drags stood for (Space, a "+" or "-"
 // for every two screen pixels), and the replay tool draws the page's
 // picture from them.
@@ -450,7 +451,12 @@ async function drag(browser) {
     await turned(6, 'touch', (w) => {
         if (count(w, 'space') !== 1 || count(w, '-') !== 6) fail(`a touch drag gave the link "${w}"`);
     });
-    // The pause key: the series goes on from 14 degrees to its end.
+    // A notch of the wheel up: one image on, Right.
+    await page.wheel(left + width / 2, top + 240 * pixel, -100);
+    await turned(1, 'wheel', (w) => {
+        if (count(w, 'right') !== 1) fail(`a notch of the wheel gave the link "${w}"`);
+    });
+    // The pause key: the series goes on from 54 degrees to its end.
     const key = await page.evaluate(() => {
         const k = document.querySelector('#toetsen [data-key="space"]');
         const b = k.getBoundingClientRect();
