@@ -102,9 +102,10 @@ private:
 
 // While paused: the steps by hand, until Space or Enter (true: the series
 // goes on) or Escape (false: it ends). Steps that come faster than frames
-// are drawn are taken together, one frame for all of them; a frame does
-// not depend on the one before it, so the last picture is the same either
-// way. Other keys are dropped, as in a running series.
+// are drawn are taken together, one frame for all of them; a figure's frame
+// does not depend on the one before it, so its last picture is the same
+// either way (the null figure's trail of tips has a dot for each frame
+// drawn). Other keys are dropped, as in a running series.
 bool pauzeer() {
     Pauze pauze;
     setTurnByHand(TurnByHand::paused);
