@@ -145,6 +145,46 @@ void Beeld_sinuoid500(benchmark::State& state) {
 }
 BENCHMARK(Beeld_sinuoid500)->Arg(1)->Arg(0)->UseRealTime()->Unit(benchmark::kMicrosecond);
 
+// A step by hand in a paused series, as a drag turns it: the frame at the
+// next degree, projected and drawn without scan, pauses or waits.
+void stap_van(benchmark::State& state, int nr, const char* keys) {
+    voorbereid(nr, keys);
+    ScriptBackend geentoetsen("");
+    setBackend(&geentoetsen);
+    float hoek = 40;
+    reeks.gepauzeerd = true;
+    for (auto _ : state) {
+        hoek = hoek >= 360 ? 1 : hoek + 1;
+        reeks.beeldnr = 1;
+        reeks.rothoek = hoek;
+        zetbeelden(projectie, draaibeelden(toestand.rotatienr, hoek * toestand.pi / 180, projectie));
+        projecteer();
+        beeld();
+        benchmark::DoNotOptimize(screen.pixels.data());
+    }
+    reeks.gepauzeerd = false;
+    setBackend(nullptr);
+    state.SetItemsProcessed(state.iterations() * standaard::punten());
+}
+
+void Stap_standaard(benchmark::State& state) {
+    const standaard::Draden draden(state, 1);
+    stap_van(state, int(state.range(0)), nullptr);
+}
+BENCHMARK(Stap_standaard)->ArgsProduct({benchmark::CreateDenseRange(1, 10, 1), {1, 0}})->UseRealTime()->Unit(benchmark::kMicrosecond);
+
+void Stap_sinuoid500(benchmark::State& state) {
+    const standaard::Draden draden(state, 0);
+    stap_van(state, 8, "\"500\" enter \"500\" enter enter");
+}
+BENCHMARK(Stap_sinuoid500)->Arg(1)->Arg(0)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+void Stap_sinuoid2000(benchmark::State& state) {
+    const standaard::Draden draden(state, 0);
+    stap_van(state, 8, dichtste);
+}
+BENCHMARK(Stap_sinuoid2000)->Arg(1)->Arg(0)->UseRealTime()->Unit(benchmark::kMillisecond)->MinTime(0.5);
+
 // Frames of the largest networks with extreme values typed at the prompts:
 // every frame, whatever the values make of the figure, is drawn in well under
 // a second.

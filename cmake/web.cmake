@@ -48,7 +48,7 @@ set(WEB_LINK_OPTIONS
   -sSINGLE_FILE -sENVIRONMENT=web -sFILESYSTEM=0
   -sALLOW_MEMORY_GROWTH=1
   "SHELL:--pre-js ${TALEN_SCRIPT}" "SHELL:--pre-js ${WEB_DIR}/link.js" "SHELL:--pre-js ${WEB_DIR}/taal.js"
-  "SHELL:--pre-js ${WEB_DIR}/keybar.js" "SHELL:--pre-js ${WEB_DIR}/page.js")
+  "SHELL:--pre-js ${WEB_DIR}/keybar.js" "SHELL:--pre-js ${WEB_DIR}/drag.js" "SHELL:--pre-js ${WEB_DIR}/page.js")
 # The present's colour conversion uses 128-bit SIMD; elsewhere it did not pay
 # (the drawing and the text came out slower with it).
 set_source_files_properties(${WEB_DIR}/webbackend.cpp PROPERTIES COMPILE_OPTIONS "-fexceptions;-msimd128")
@@ -64,7 +64,7 @@ foreach(build "fourview;0" "fourview2;1")
   target_compile_options(${name}-page PRIVATE ${WEB_COMPILE_OPTIONS})
   target_link_options(${name}-page PRIVATE ${WEB_LINK_OPTIONS})
   set_target_properties(${name}-page PROPERTIES LINK_DEPENDS
-    "${WEB_DIR}/page.js;${WEB_DIR}/link.js;${WEB_DIR}/taal.js;${WEB_DIR}/keybar.js;${TALEN_SCRIPT};${CMAKE_SOURCE_DIR}/cmake/asyncify-remove.txt")
+    "${WEB_DIR}/page.js;${WEB_DIR}/link.js;${WEB_DIR}/taal.js;${WEB_DIR}/keybar.js;${WEB_DIR}/drag.js;${TALEN_SCRIPT};${CMAKE_SOURCE_DIR}/cmake/asyncify-remove.txt")
 
   set(page ${CMAKE_BINARY_DIR}/web/${name}.html)
   add_custom_command(

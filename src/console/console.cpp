@@ -116,6 +116,8 @@ void pause(double seconds) { backend().sleep(screen, seconds); }
 
 void frameEnd() { backend().frameEnd(screen); }
 
+void setTurnByHand(TurnByHand t) { screen.turnByHand = t; }
+
 // --- sound and end ---
 
 void playTune(std::string_view tune) { backend().play(screen, tune, parseTune(tune)); }

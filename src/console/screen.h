@@ -33,6 +33,12 @@ struct TextCell {
     bool printed = false;
 };
 
+// What a drag across the screen and the mouse wheel stand for, as the
+// program last said: nothing (menus, dialogs), the pause key Space and then
+// degrees (a rotation series is running), or degrees and steps (it is
+// paused). A backend turns them into those keys; the program sees only keys.
+enum class TurnByHand : uint8_t { none, running, paused };
+
 struct Screen {
     std::array<uint8_t, screenWidth * screenHeight> pixels{};  // palette indices 0..15
     std::array<Rgb, 16> palette = vgaPalette;                  // entry 0 may show a background colour
@@ -44,6 +50,7 @@ struct Screen {
     bool windowSet = false;
     double wx1 = 0, wy1 = 0, wx2 = 0, wy2 = 0;
     double lastX = 0, lastY = 0;  // the last point, in window coordinates
+    TurnByHand turnByHand = TurnByHand::none;
 
     uint8_t& pixel(int x, int y) { return pixels[size_t(y) * screenWidth + size_t(x)]; }
     uint8_t pixel(int x, int y) const { return pixels[size_t(y) * screenWidth + size_t(x)]; }

@@ -55,7 +55,7 @@ enum class Toets { geen, escape, andere };
 // Once per line step: Escape stops the scanning at once; another key lets the
 // current pass finish and skips the family's remaining passes.
 Toets toetscontrole(std::string& scantoets) {
-    if (reeks.onderbreken == 0) scantoets = pollKey();
+    if (reeks.onderbreken == 0) scantoets = reekstoets();
     if (scantoets == keyEscape) {
         reeks.onderbreken = 1;
         return Toets::escape;

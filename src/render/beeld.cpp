@@ -75,23 +75,31 @@ void parallellogram(float ua, float va, float ub, float vb, int c) {
     lineTo(0, 0, c);
 }
 
-// Ends the frame early when Escape was seen: the series stops after it.
+// Ends the frame early when Escape was seen: the series stops after it,
+// without the pause that Space may have asked for.
 bool onderbroken() {
     if (reeks.onderbreken != 1) return false;
     reeks.onderbreken = 0;
     reeks.rothoek = 360;
+    reeks.pauzeren = false;
     return true;
 }
 }  // namespace
 
 void beeld() {
+    // A frame drawn by hand while paused is the series' frame at its angle
+    // without what only paces the film: no pauses or clock waits, no scan,
+    // no wait after it, and the window of the series' first frame kept.
+    const bool gepauzeerd = reeks.gepauzeerd;
     reeks.beeldnr = reeks.beeldnr + 1;
     reeks.onderbreken = 0;
-    if (reeks.beeldnr == 1) venster();
+    if (reeks.beeldnr == 1 && !gepauzeerd) venster();
     clearScreen();
     if (voorkeur.schermkleur > 1) {
         paint(0, 0, schermkleurwaarde());
-        if constexpr (variant) klokwacht(0.1f);
+        if constexpr (variant) {
+            if (!gepauzeerd) klokwacht(0.1f);
+        }
     }
     // A black band under the two text rows.
     locate(1, 1);
@@ -108,15 +116,18 @@ void beeld() {
         eenheidsvlakken();
     }
     if (aan(optieAssen)) eenheidsassen();
-    if constexpr (!variant) pause(beeldpauze);
+    if constexpr (!variant) {
+        if (!gepauzeerd) pause(beeldpauze);
+    }
     reeks.legende = 0;
     if (onderbroken()) return;
 
-    if (aan(optieScannen)) scanlijnen();
+    if (aan(optieScannen) && !gepauzeerd) scanlijnen();
     if (onderbroken()) return;
 
     const bool karakteristiek = aan(optieKarakteristiek);
     if (karakteristiek) karlijnen();
+    if (gepauzeerd) return;
     if constexpr (variant) {
         // The wait follows the curves that were drawn: the sinusoid and the
         // quadsin have none, and so no wait.
@@ -239,7 +250,7 @@ void parameterlijnenverdeeld(const Lijnenreeks& r, int rijen) {
         const int eind = int(std::min<long long>(rijen, m + groep));
         int escape = -1;
         for (int k = m; k < eind && reeks.onderbreken == 0; ++k) {
-            if (pollKey() == keyEscape) {
+            if (reekstoets() == keyEscape) {
                 reeks.onderbreken = 1;
                 escape = k;
             }
@@ -284,7 +295,7 @@ void parameterlijnen() {
                 drawLine(u(m, n), v(m, n), u(m, n + 1), v(m, n + 1), lm);
                 drawLine(u(m, n), v(m, n), u(m + 1, n), v(m + 1, n), ln);
             }
-            if (reeks.onderbreken == 0 && pollKey() == keyEscape) onderbreking();
+            if (reeks.onderbreken == 0 && reekstoets() == keyEscape) onderbreking();
             drawLine(u(m, nm), v(m, nm), u(m + 1, nm), v(m + 1, nm), ln);
         }
     }
@@ -321,7 +332,7 @@ void nulbeeld() {
     Projectie& p = projectie;
     Reeks& r = reeks;
     r.beeldnr = r.beeldnr + 1;
-    if (r.beeldnr == 1) {
+    if (r.beeldnr == 1 && !r.gepauzeerd) {
         venster();
         clearScreen();
     }
@@ -359,5 +370,18 @@ void nulbeeld() {
     r.ouy2 = p.uy2;
     r.ovy2 = p.vy2;
 
-    if (pollKey() == keyEscape) r.rothoek = 360;
+    if (reekstoets() == keyEscape) {
+        r.rothoek = 360;
+        r.pauzeren = false;
+    }
+}
+
+void pauzewoord(bool tonen) {
+    // In the messages' place at column 60, over the message before it; taken
+    // away in colour 0, as the scan's label is.
+    std::string woord = tonen ? vertaal("PAUZE") : std::string();
+    woord.resize(20, ' ');
+    locate(1, 60);
+    setColor(tonen ? 3 : 0);
+    printLine(woord);
 }

@@ -8,3 +8,5 @@ void nulbeeld();
 void parameterlijnen();
 void eenheidsvlakken();
 void eenheidsassen();
+// Row 1 says that the series is paused, or no longer.
+void pauzewoord(bool tonen);

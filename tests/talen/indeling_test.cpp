@@ -119,7 +119,7 @@ std::string herhaal(const std::string& toets, int n) {
 // figure, each figure's dialog (with "Redo from start", and the typed
 // function's messages) and its frames with
 // everything on (legends, characteristic curves, scanning, the wait after a
-// frame), and the end question answered both ways.
+// frame), a paused series, and the end question answered both ways.
 std::string allepaginas() {
     std::ostringstream s;
     s << "enter enter enter enter\n";                            // the welcome pages
@@ -133,6 +133,7 @@ std::string allepaginas() {
     s << "down right right down right enter\n";                  // scan modes
     s << "enter\n";
     s << "enter x\n";                                            // the null figure
+    s << "enter space@0 right x esc x\n";                       // paused, a step, ended
     s << "down down enter down enter\n";                         // rotation type 5
     s << "down down down enter + - left right up down enter + enter\n";  // the axes editor
     const int vragen[] = {4, 4, 1, 3, 4, 3, 1, 3, 3, 4};         // prompts of figures 1..10

@@ -7,6 +7,9 @@
 // launch(name) gives a browser: version, open(url, { preload }) -> page,
 // rootPid (the process whose tree is the whole browser), close(). A page: evaluate(fn,
 // ...args), waitFor(fn, arg, timeout), press(key name as puppeteer's), tap(),
+// drag(x, y, moves, pointer type 'mouse' or 'touch'): down at (x, y) in CSS
+// pixels, then each move of [dx, dy] in turn, then up, wheel(x, y, deltaY):
+// one turn of the mouse wheel over (x, y),
 // screenshot(file) of the viewport in device pixels, setViewport(width,
 // height, ratio) (WebKit: its ratio only), close().
 'use strict';
@@ -61,11 +64,45 @@ const ratioWindow = { width: 1000, height: 760 };
 
 // --- chromium and firefox, through puppeteer-core ---
 class PuppeteerPage {
-    constructor(page) { this.page = page; }
+    constructor(page, engine) {
+        this.page = page;
+        this.engine = engine;
+    }
     evaluate(fn, ...args) { return this.page.evaluate(fn, ...args); }
     waitFor(fn, arg, timeout = 30000) { return poll(this, fn, arg, timeout); }
     press(key) { return this.page.keyboard.press(key); }
     tap() { return this.page.mouse.click(20, 20); }
+    async drag(x, y, moves, type) {
+        if (type === 'touch' && this.engine === 'firefox') return this.pointerEvents(x, y, moves, type);
+        if (type === 'touch') {
+            await this.page.touchscreen.touchStart(x, y);
+            for (const [dx, dy] of moves) await this.page.touchscreen.touchMove(x += dx, y += dy);
+            await this.page.touchscreen.touchEnd();
+            return;
+        }
+        await this.page.mouse.move(x, y);
+        await this.page.mouse.down();
+        for (const [dx, dy] of moves) await this.page.mouse.move(x += dx, y += dy);
+        await this.page.mouse.up();
+    }
+    async wheel(x, y, deltaY) {
+        await this.page.mouse.move(x, y);
+        await this.page.mouse.wheel({ deltaY });
+    }
+    // Headless Firefox synthesizes no touch on a desktop (its WebDriver
+    // refuses, touch events enabled or not): there a drag is the pointer
+    // events a touch gives, dispatched on the element under the point.
+    pointerEvents(x, y, moves, type) {
+        return this.page.evaluate((x, y, moves, type) => {
+            const target = document.elementFromPoint(x, y);
+            const send = (name, x, y) => target.dispatchEvent(new PointerEvent(name, {
+                pointerId: 7, pointerType: type, isPrimary: true, button: name === 'pointermove' ? -1 : 0,
+                buttons: name === 'pointerup' ? 0 : 1, clientX: x, clientY: y, bubbles: true, cancelable: true }));
+            send('pointerdown', x, y);
+            for (const [dx, dy] of moves) send('pointermove', x += dx, y += dy);
+            send('pointerup', x, y);
+        }, x, y, moves, type);
+    }
     screenshot(file) { return this.page.screenshot({ path: file }); }
     setViewport(width, height, ratio) { return this.page.setViewport({ width, height, deviceScaleFactor: ratio }); }
     close() { return this.page.close(); }
@@ -86,7 +123,7 @@ async function puppeteerBrowser(engine, options) {
             page.on('console', (m) => { if (m.type() === 'error') console.error('page console: ' + m.text()); });
             if (preload) await page.evaluateOnNewDocument(preload);
             await page.goto(url, { waitUntil: 'load' });
-            return new PuppeteerPage(page);
+            return new PuppeteerPage(page, engine);
         },
         close: () => browser.close(),
     };
@@ -185,6 +222,22 @@ class WebDriverPage {
         return this.call('POST', '/actions', {
             actions: [{ type: 'pointer', id: 'mouse', parameters: { pointerType: 'mouse' }, actions: [
                 { type: 'pointerMove', x: 20, y: 20 }, { type: 'pointerDown', button: 0 }, { type: 'pointerUp', button: 0 }] }],
+        });
+    }
+    drag(x, y, moves, type) {
+        const to = [];
+        for (const [dx, dy] of moves) to.push({ type: 'pointerMove', x: Math.round(x += dx), y: Math.round(y += dy), duration: 20 });
+        return this.call('POST', '/actions', {
+            actions: [{ type: 'pointer', id: type, parameters: { pointerType: type }, actions: [
+                { type: 'pointerMove', x: Math.round(x - moves.reduce((a, m) => a + m[0], 0)),
+                  y: Math.round(y - moves.reduce((a, m) => a + m[1], 0)) },
+                { type: 'pointerDown', button: 0 }, ...to, { type: 'pointerUp', button: 0 }] }],
+        });
+    }
+    wheel(x, y, deltaY) {
+        return this.call('POST', '/actions', {
+            actions: [{ type: 'wheel', id: 'wheel', actions: [
+                { type: 'scroll', x: Math.round(x), y: Math.round(y), deltaX: 0, deltaY, origin: 'viewport' }] }],
         });
     }
     // WebKit's screenshot is of what it last painted, which may lag behind

@@ -1,6 +1,6 @@
 // The pages in a browser engine, headless, against the replay tools:
 //   node page_test.js CHECK ENGINE PAGES_DIR REPLAY REPLAY2 E2E_COMPARE WORK_DIR
-// CHECK is one of: pictures, idle, sound, escape, screen, restart, language; ENGINE one
+// CHECK is one of: pictures, idle, sound, escape, screen, restart, language, drag; ENGINE one
 // of chromium, firefox, webkit (engines.js). Each key is typed once the page
 // waits for one, as a patient user would, like the window test does.
 'use strict';
@@ -412,6 +412,65 @@ async function escape(browser) {
     fail(`the page's picture after Escape is none of the replay's near frame ${frames}`);
 }
 
+// A rotation series turned by hand: a mouse drag across the screen pauses
+// the circle/hyperbola's series and turns it, a one-finger drag turns it
+// back, a notch of the wheel steps it, the key bar's pause key goes on with
+// the series. Each time the link
+// under the screen holds the keys the drags stood for (Space, a "+" or "-"
+// for every two screen pixels), and the replay tool draws the page's
+// picture from them.
+async function drag(browser) {
+    const page = await browser.open(pageUrl('fourview', '#toetsen&taal=nl'));
+    const circle = [...welcome.keys, 'ArrowDown', 'Enter', 'ArrowDown', 'Enter', 'Enter', 'Enter', 'Enter', 'Enter'];
+    await typeKeys(page, circle);
+    const [left, top, width] = await page.evaluate(() => {
+        const b = document.getElementById('scherm').getBoundingClientRect();
+        return [b.left, b.top, b.width];
+    });
+    const pixel = width / 640;  // CSS pixels a screen pixel
+    const words = () => page.evaluate(() => document.getElementById('link').dataset.keys);
+    const count = (w, key) => w.split(/\s+/).filter((t) => t.split('@')[0] === key).length;
+    let taken = circle.length;
+    async function turned(keys, name, check) {
+        taken += keys;
+        await waiting(page, taken);
+        const w = await words();
+        check(w);
+        console.log(`${name}: ${await sameAsReplay(page, replay, w, 'drag-' + name)}; the link ends "${w.slice(-60)}"`);
+    }
+
+    await page.press('Enter');  // " -> AFBEELDEN": the series runs
+    await page.waitFor(() => fourviewPage.frameWork.length >= 1, null, 30000);
+    // Forty screen pixels to the right in four moves: Space, then 20 degrees.
+    await page.drag(left + width / 2, top + 240 * pixel, Array(4).fill([10 * pixel, 0]), 'mouse');
+    await turned(1 + 1 + 20, 'mouse', (w) => {
+        if (count(w, 'space') !== 1 || count(w, '+') !== 20) fail(`a mouse drag gave the link "${w}"`);
+    });
+    // Twelve screen pixels back with a finger: six degrees.
+    await page.drag(left + width / 2, top + 300 * pixel, Array(3).fill([-4 * pixel, 0]), 'touch');
+    await turned(6, 'touch', (w) => {
+        if (count(w, 'space') !== 1 || count(w, '-') !== 6) fail(`a touch drag gave the link "${w}"`);
+    });
+    // A notch of the wheel up: one image on, Right.
+    await page.wheel(left + width / 2, top + 240 * pixel, -100);
+    await turned(1, 'wheel', (w) => {
+        if (count(w, 'right') !== 1) fail(`a notch of the wheel gave the link "${w}"`);
+    });
+    // The pause key: the series goes on from 54 degrees to its end.
+    const key = await page.evaluate(() => {
+        const k = document.querySelector('#toetsen [data-key="space"]');
+        const b = k.getBoundingClientRect();
+        return [b.left + b.width / 2, b.top + b.height / 2, k.getAttribute('aria-label'), k.title, !!k.querySelector('svg')];
+    });
+    if (key[2] !== '\u23ef' || key[3] !== 'pauze' || !key[4])
+        fail(`the key bar's pause key is "${key[2]}", titled "${key[3]}"${key[4] ? '' : ', with no sign drawn'}`);
+    await page.drag(key[0], key[1], [], 'mouse');
+    await turned(1, 'pause-key', (w) => {
+        if (count(w, 'space') !== 2) fail(`the pause key gave the link "${w}"`);
+    });
+    await page.close();
+}
+
 // A screenshot's pixels: width, height and RGB bytes (ImageMagick decodes).
 function readShot(file) {
     const png = fs.readFileSync(file);
@@ -737,7 +796,7 @@ async function language(browser) {
 
 (async () => {
     fs.mkdirSync(workDir, { recursive: true });
-    const checks = { pictures, idle, escape, screen, restart, language };
+    const checks = { pictures, idle, escape, screen, restart, language, drag };
     if (check === 'sound') {
         await sound();
     } else if (checks[check]) {

@@ -153,16 +153,58 @@ void SdlBackend::handle(const SDL_Event& e, const Screen& s) {
             for (char c : keysFromText(e.text.text))
                 if (typeAhead_.size() < typeAheadKeys) typeAhead_.push_back(std::string(1, c));
             break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+        case SDL_MOUSEMOTION:
+        case SDL_MOUSEWHEEL: mouse(e, s); break;
         case SDL_RENDER_TARGETS_RESET:
         case SDL_RENDER_DEVICE_RESET: stale_ = true; break;
         default: break;
     }
 }
 
+// The mouse turns the network where the program turns by hand: the left
+// button dragged across the drawing, and the wheel. Motion is reported only
+// during a drag, so that a mouse moved over the window wakes nothing.
+void SdlBackend::mouse(const SDL_Event& e, const Screen& s) {
+    switch (e.type) {
+        case SDL_MOUSEBUTTONDOWN:
+            if (e.button.button == SDL_BUTTON_LEFT) {
+                const SDL_FPoint p = window_->toScreen(e.button.x, e.button.y);
+                drag_.press(p.x, p.y, s.turnByHand);
+                if (drag_.dragging()) SDL_EventState(SDL_MOUSEMOTION, SDL_ENABLE);
+            }
+            break;
+        case SDL_MOUSEBUTTONUP:
+            if (e.button.button == SDL_BUTTON_LEFT) {
+                drag_.release();
+                SDL_EventState(SDL_MOUSEMOTION, SDL_IGNORE);
+            }
+            break;
+        case SDL_MOUSEMOTION:
+            if (!(e.motion.state & SDL_BUTTON_LMASK)) {  // released outside the window
+                drag_.release();
+                SDL_EventState(SDL_MOUSEMOTION, SDL_IGNORE);
+                break;
+            }
+            drag_.move(e.motion.xrel / window_->pointsPerScreenPixel(), s.turnByHand);
+            break;
+        case SDL_MOUSEWHEEL: {
+            const int notches = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.wheel.y : e.wheel.y;
+            drag_.wheel(notches, s.turnByHand);
+            break;
+        }
+        default: break;
+    }
+    drag_.feed(typeAhead_, typeAheadKeys, s.turnByHand);
+}
+
 void SdlBackend::pump(const Screen& s) {
     checkStop();
     SDL_Event e;
     while (SDL_PollEvent(&e)) handle(e, s);
+    // What a drag owes comes as the type-ahead takes it.
+    drag_.feed(typeAhead_, typeAheadKeys, s.turnByHand);
     lastPump_ = now();
     audio_->idle(lastPump_);
     if (stale_) show(s);

@@ -7,6 +7,7 @@
 
 #include "console/backend/backend.h"
 #include "console/backend/sdl/sdlaudio.h"
+#include "console/backend/sdl/sdlmouse.h"
 #include "console/backend/sdl/sdlpictures.h"
 #include "console/backend/sdl/sdlwindow.h"
 
@@ -42,6 +43,7 @@ private:
     std::unique_ptr<SdlAudio> audio_;
     std::unique_ptr<ScreenSaver> saver_;
     std::deque<Key> typeAhead_;
+    DragKeys drag_;  // a drag across the drawing and the wheel, as keys
     double refresh_ = 1.0 / 60.0;  // seconds
     double lastPresent_ = -1e9;    // seconds on the performance counter
     double lastPump_ = -1e9;
@@ -51,6 +53,7 @@ private:
     void show(const Screen& s);
     void handle(const SDL_Event& e, const Screen& s);
     void pump(const Screen& s);
+    void mouse(const SDL_Event& e, const Screen& s);
     // Blocks in SDL until the deadline, handling events and keeping the
     // picture up.
     void waitUntil(const Screen& s, double deadline);

@@ -104,6 +104,37 @@ void SdlWindow::present(const Screen& s) {
     SDL_RenderPresent(renderer_);
 }
 
+namespace {
+// The window's size in its own coordinates and in output pixels (more of
+// them on a high-density display).
+void sizes(SDL_Window* w, SDL_Renderer* r, int& ww, int& wh, int& ow, int& oh) {
+    SDL_GetWindowSize(w, &ww, &wh);
+    if (SDL_GetRendererOutputSize(r, &ow, &oh) != 0) {
+        ow = ww;
+        oh = wh;
+    }
+    if (ww <= 0) ww = ow > 0 ? ow : 1;
+    if (wh <= 0) wh = oh > 0 ? oh : 1;
+}
+}  // namespace
+
+SDL_FPoint SdlWindow::toScreen(int x, int y) const {
+    int ww = 0, wh = 0, ow = 0, oh = 0;
+    sizes(window_, renderer_, ww, wh, ow, oh);
+    const SDL_Rect to = placement(ow, oh);
+    if (to.w <= 0 || to.h <= 0) return {-1, -1};
+    const double px = double(x) * ow / ww, py = double(y) * oh / wh;
+    return {float((px - to.x) * screenWidth / to.w), float((py - to.y) * screenHeight / to.h)};
+}
+
+double SdlWindow::pointsPerScreenPixel() const {
+    int ww = 0, wh = 0, ow = 0, oh = 0;
+    sizes(window_, renderer_, ww, wh, ow, oh);
+    const SDL_Rect to = placement(ow, oh);
+    if (to.w <= 0 || ow <= 0) return 1;
+    return double(to.w) / screenWidth * ww / ow;
+}
+
 void SdlWindow::toggleFullscreen() {
     const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
     SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);

@@ -30,6 +30,13 @@ public:
     // display does not say (Xvfb reports 0 Hz).
     double refreshSeconds() const;
 
+    // A point of the window (in the coordinates of its mouse events) in
+    // pixels of the 640x480 screen as the window shows it now; outside
+    // 0..640, 0..480 on the bars around the picture.
+    SDL_FPoint toScreen(int x, int y) const;
+    // Window coordinates that one screen pixel takes across.
+    double pointsPerScreenPixel() const;
+
     SDL_Window* window() const { return window_; }
     SDL_Renderer* renderer() const { return renderer_; }
 

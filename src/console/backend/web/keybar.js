@@ -15,6 +15,8 @@ function fourviewKeyBar(pushKey, startSound, asked) {
         ['left', '\u2190', scan('K'), 'left'], ['right', '\u2192', scan('M'), 'right'],
         ['.', '.', char('.'), 'dot'], ['e', 'e', char('e'), 'e'], ['+', '+', char('+'), 'plus'],
         ['-', '\u2212', char('-'), 'minus'],
+        // Space: pauses a rotation series and goes on with it.
+        ['space', '\u23ef', char(' '), 'pause'],
     ];
     for (let d = 0; d <= 9; ++d) keys.push([String(d), String(d), char(String(d)), 'd' + d]);
     const arrows = new Set(['up', 'down', 'left', 'right']);
@@ -24,7 +26,16 @@ function fourviewKeyBar(pushKey, startSound, asked) {
         const b = document.createElement('button');
         b.type = 'button';
         b.dataset.key = word;
-        b.textContent = label;
+        if (word === 'space') {
+            // The pause key's sign ⏯ is drawn: outside a phone's emoji few
+            // fonts have it.
+            b.innerHTML = '<svg viewBox="0 0 22 16" width="1.4em" height="1em" aria-hidden="true">' +
+                          '<path fill="currentColor" d="M1 1.5v13l9-6.5zM13 1.5h3v13h-3zM18 1.5h3v13h-3z"/></svg>';
+            b.title = 'pauze';
+            b.setAttribute('aria-label', label);
+        } else {
+            b.textContent = label;
+        }
         b.style.gridArea = area;
         b.fourviewKey = key;
         bar.appendChild(b);

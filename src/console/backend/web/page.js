@@ -161,6 +161,7 @@ var fourviewPage = (function () {
         const k = typeAhead.shift();
         if (!k) return 0;
         --released;
+        drag.feed();  // what a drag owes, now that there is room
         tellKeys();
         for (let i = 0; i < k.length; ++i) HEAPU8[out + i] = k[i];
         document.body.dataset.keys = String(++keysTaken);
@@ -363,11 +364,12 @@ var fourviewPage = (function () {
 
     const link = fourviewLink();
     bar = fourviewKeyBar(pushKey, startSound, link.parameters.has('toetsen'));
+    const drag = fourviewDrag(canvas, pushKey, () => typeAhead.length < typeAheadKeys);
     fourviewTaal.translate(document.body);
     fit();
 
     return {
-        present, keysAt, takeKey, releaseKeys, waitKey, sleep, nextFrame, yieldTask, play, ended, waitRestart, frameDone,
+        present, keysAt, takeKey, turn: drag.turn, releaseKeys, waitKey, sleep, nextFrame, yieldTask, play, ended, waitRestart, frameDone,
         language: fourviewTaal.language, languageInto: fourviewTaal.into,
         frameWork, framePage, get firstWait() { return firstWait; }, get firstShown() { return firstShown; },
         // For the tests: the audio context's state ('none' before the first

@@ -25,6 +25,7 @@ EM_JS(int, fv_link_length, (), { return fourviewPage.linkWords() === null ? -1 :
 EM_JS(void, fv_link_copy, (char* out, int size), { stringToUTF8(fourviewPage.linkWords(), out, size); });
 EM_JS(void, fv_link_problem, (const char* what), { fourviewPage.linkProblem(UTF8ToString(what)); });
 EM_JS(void, fv_link, (const char* words, int keys, int full), { fourviewPage.link(UTF8ToString(words), keys, full); });
+EM_JS(void, fv_turn, (int byHand), { fourviewPage.turn(byHand); });
 EM_JS(void, fv_caught_up, (int keys, double ms), { fourviewPage.caughtUp(keys, ms); });
 EM_ASYNC_JS(void, fv_wait_key, (), { await fourviewPage.waitKey(); });
 EM_ASYNC_JS(void, fv_sleep, (double ms), { await fourviewPage.sleep(ms); });
@@ -199,7 +200,14 @@ void WebBackend::catchUpTurn() {
     lastYield_ = now();
 }
 
+void WebBackend::tellTurn(const Screen& s) {
+    if (s.turnByHand == told_) return;
+    told_ = s.turnByHand;
+    fv_turn(int(told_));
+}
+
 Key WebBackend::pollKey(const Screen& s) {
+    tellTurn(s);
     if (catchingUp()) {
         catchUpTurn();
         return fromLink(true);
@@ -231,6 +239,7 @@ Key WebBackend::pollKey(const Screen& s) {
 }
 
 Key WebBackend::waitKey(const Screen& s) {
+    tellTurn(s);
     if (catchingUp()) return fromLink(false);
     show(s);
     for (;;) {

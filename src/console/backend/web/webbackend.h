@@ -79,6 +79,10 @@ private:
     ScriptWriter link_;        // every key taken so far
     double catchUpStart_ = 0;  // seconds on the page's clock
 
+    // What a drag or the wheel stands for, as the page was last told.
+    TurnByHand told_ = TurnByHand::none;
+    void tellTurn(const Screen& s);
+
     bool catchingUp() const { return time_.keysLeft() > 0; }
     Key fromLink(bool polling);
     void catchUpTurn();

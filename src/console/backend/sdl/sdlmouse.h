@@ -1,0 +1,41 @@
+#pragma once
+// Room console/backend/: seen by the console only through backend.h; knows only its types.
+// A drag across the drawing and the mouse wheel, as the keys they stand for:
+// in a rotation series Space (the pause) at the first degree of a drag; while
+// paused "+" or "-" for each degree of the drag and Right or Left for each
+// notch of the wheel. Pure: no window needed.
+#include <cstddef>
+#include <deque>
+
+#include "console/keys.h"
+#include "console/screen.h"
+
+class DragKeys {
+public:
+    // Horizontal motion in pixels of the 640x480 screen that makes a degree.
+    static constexpr double pixelsPerDegree = 2;
+
+    // The left button went down over the screen's pixel (x, y): a drag
+    // begins where the program turns by hand and the point is on the drawing.
+    void press(double x, double y, TurnByHand t);
+    void release();
+    bool dragging() const { return dragging_; }
+    // The pointer moved dx screen pixels across (to the right: forward).
+    void move(double dx, TurnByHand t);
+    // Wheel notches: away from the user (up) forward, towards the user back.
+    void wheel(int notches, TurnByHand t);
+
+    // The keys owed, into the type-ahead while it has fewer than `most`
+    // keys: the degrees and steps only while paused, so that no frame of a
+    // running series drops them; nothing once the series is over. A degree
+    // back and one forth that have not been fed yet cancel out.
+    void feed(std::deque<Key>& typeAhead, size_t most, TurnByHand t);
+
+private:
+    bool dragging_ = false;
+    bool pauseAsked_ = false;  // this drag has asked for the pause
+    bool spaceOwed_ = false;
+    double pixels_ = 0;  // motion not yet a whole degree
+    long degrees_ = 0;   // owed, forward positive
+    long images_ = 0;    // owed wheel steps, forward positive
+};
