@@ -34,6 +34,10 @@ std::string foutmelding(const Leesfout& f) {
         case Leesfout::haakjeteveel: return fillIn(vertaal("')' zonder '(' op positie %s"), {positie});
         case Leesfout::tediep: return fillIn(vertaal("meer dan 20 haakjes open op positie %s"), {positie});
         case Leesfout::getaltegroot: return fillIn(vertaal("getal te groot op positie %s"), {positie});
+        case Leesfout::inverse:
+            return fillIn(vertaal("'%s^-1' op positie %s kan niet: schrijf asin, acos, atan, ln ..."), {naam, positie});
+        case Leesfout::machtverwacht:
+            return fillIn(vertaal("hele macht 1, 2 ... verwacht na '%s^' op positie %s"), {naam, positie});
     }
     return {};
 }
@@ -161,12 +165,13 @@ std::string eigenfactekst(const Eigenfunctie& e, float mmax, float nmax) {
 
 void vraageigenfunctie() {
     dialoogkop();
-    formuleregels({"X = x1 + i*x2 (ook x, z of Z), i, pi, e, getallen als 2.5 of 1e-3, + - * / ^ ( )",
-                   "2X = 2*X, 3(X+1), X(X-1); functies met (): sin cos tan cot sec csc sinh cosh",
-                   "tanh exp ln log sqrt abs arg re im conj asin acos atan; y1 + i*y2 = F(X)"});
+    formuleregels({"Y=F(X) of X=F(Y); X, x, z; Y, y, w; i pi e 1e-3 + - * / ^ ** ( ) 2piz sin^2(X)",
+                   "sin cos tan cot sec csc sinh cosh tanh asin acos atan asinh acosh atanh arcsin",
+                   "arccos arctan exp ln log log10 log2 sqrt cbrt abs arg re im conj gamma, met ( )"});
     Eigenfunctie& e = lijsten.eigen;
     e.tekst = vraagfunctie(e.formule);
-    toestand.figuurtitel = fillIn("EIGEN FUNCTIE Y=%s", {e.tekst});
+    toestand.figuurtitel =
+        fillIn(e.formule.omgekeerd ? "EIGEN FUNCTIE X=%s" : "EIGEN FUNCTIE Y=%s", {std::string(functiedeel(e.tekst))});
 
     e.polair = rondaf(vraagkeuze({"1 = cartesisch rooster: lijnen x2 constant en lijnen x1 constant",
                                   "2 = polair rooster: lijnen hoek constant en lijnen straal constant"},
