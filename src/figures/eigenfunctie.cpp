@@ -57,15 +57,6 @@ void eigenpunt(const Eigenfunctie& e, float mmax, float nmax, int m, int n, floa
 
 namespace {
 
-// Y at X as the network keeps it: a value that is not finite as a real of
-// the network (a pole, an overflow) is NaN in both, the point left out.
-void eigenwaarde(const Formule& f, float x1, float x2, float& y1, float& y2) {
-    const Complex y = reken(f, Complex(x1, x2));
-    y1 = float(y.real());
-    y2 = float(y.imag());
-    if (!std::isfinite(y1) || !std::isfinite(y2)) y1 = y2 = NAN;
-}
-
 // A positive, finite value with two significant digits, as the prompts write
 // their defaults: ".43", "1.2", "15", "2.5E-07".
 std::string tweecijfers(double f) {
@@ -149,7 +140,7 @@ std::string eigenfactekst(const Eigenfunctie& e, float mmax, float nmax) {
         for (int n = 0; n <= hn; n += sn) {
             float x1, x2, y1, y2;
             eigenpunt(e, mmax, nmax, m, n, x1, x2);
-            eigenwaarde(e.formule, x1, x2, y1, y2);
+            netwaarde(e.formule, x1, x2, y1, y2);
             if (std::isnan(y1)) continue;
             groottes.push_back(std::max(std::hypot(double(x1), double(x2)), std::hypot(double(y1), double(y2))));
         }
@@ -211,11 +202,9 @@ void berekeneigenfunctie() {
     splitRows(hm + 1, hn + 1, [&](int van, int tot, int) {
         for (int m = van; m < tot; ++m) {
             for (int n = 0; n <= hn; ++n) {
-                float x1, x2;
-                eigenpunt(e, mmax, nmax, m, n, x1, x2);
-                netwerk.x1(m, n) = x1;
-                netwerk.x2(m, n) = x2;
-                eigenwaarde(e.formule, x1, x2, netwerk.y1(m, n), netwerk.y2(m, n));
+                float a1, a2;
+                eigenpunt(e, mmax, nmax, m, n, a1, a2);
+                netpunt(e.formule, a1, a2, netwerk.x1(m, n), netwerk.x2(m, n), netwerk.y1(m, n), netwerk.y2(m, n));
             }
         }
     });

@@ -528,6 +528,25 @@ Complex reken(const Formule& f, Complex x) {
     return n > 0 ? s[0] : Complex(0, 0);
 }
 
+void netwaarde(const Formule& f, float a1, float a2, float& w1, float& w2) {
+    const Complex w = reken(f, Complex(a1, a2));
+    w1 = float(w.real());
+    w2 = float(w.imag());
+    if (!std::isfinite(w1) || !std::isfinite(w2)) w1 = w2 = NAN;
+}
+
+void netpunt(const Formule& f, float a1, float a2, float& x1, float& x2, float& y1, float& y2) {
+    if (f.omgekeerd) {
+        y1 = a1;
+        y2 = a2;
+        netwaarde(f, a1, a2, x1, x2);
+    } else {
+        x1 = a1;
+        x2 = a2;
+        netwaarde(f, a1, a2, y1, y2);
+    }
+}
+
 std::string_view functiedeel(std::string_view tekst) {
     bool omgekeerd = false;
     const size_t begin = vormlengte(tekst, omgekeerd);

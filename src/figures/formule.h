@@ -107,6 +107,13 @@ struct Leesuitslag {
 
 Leesuitslag leesformule(std::string_view tekst);
 
+// F at (a1, a2) as the network keeps it, in single precision: a value that
+// is not finite as a pair of floats (a pole, an overflow) is NaN in both.
+void netwaarde(const Formule& f, float a1, float a2, float& w1, float& w2);
+// The network's point over (a1, a2) of the grid, which lies in the plane of
+// the form's variable: (a, F(a)) for Y = F(X), (F(a), a) for X = F(Y).
+void netpunt(const Formule& f, float a1, float a2, float& x1, float& x2, float& y1, float& y2);
+
 // The text after its form: all of it when it names none, else what follows
 // "X=" or "Y=" and the spaces after it. Titles put the form back as X= or Y=.
 std::string_view functiedeel(std::string_view tekst);
