@@ -14,6 +14,7 @@
 #include "console/parallel.h"
 #include "console/taal.h"
 #include "figures/dialoog.h"
+#include "figures/eigenfijn.h"
 #include "figures/figuren.h"
 #include "state/netwerk.h"
 #include "state/toestand.h"
@@ -208,4 +209,5 @@ void berekeneigenfunctie() {
             }
         }
     });
+    verfijneigenfunctie(e, mmax, nmax);
 }
