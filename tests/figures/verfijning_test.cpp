@@ -22,16 +22,20 @@
 
 namespace {
 
-// The dialog answered with these keys and the network computed, as the main
-// loop does before a drawing.
-void getekend(const std::string& keys) {
-    Proef p(keys);
+// The dialog answered with the fixture's keys and the network computed, as
+// the main loop does before a drawing.
+void berekend() {
     toestand.figuurnr = 11;
     vraageigenfunctie();
     netwerk.dimensioneer();
     projectie.u.dimensioneer(netwerk.mmax, netwerk.nmax);
     projectie.v.dimensioneer(netwerk.mmax, netwerk.nmax);
     berekenfiguur();
+}
+
+void getekend(const std::string& keys) {
+    Proef p(keys);
+    berekend();
 }
 
 std::string standaard(const std::string& functie) {
@@ -195,4 +199,30 @@ TEST(Verfijning, HowASegmentIsJudged) {
     // The share of a row never leaves a grid's points unbounded.
     EXPECT_EQ(fijnpuntenperrij(2001), 999);
     EXPECT_EQ(fijnpuntenperrij(21), 95238);
+}
+
+// The scanning and the characteristic curves draw a segment through the same
+// routine as the frames: a refined segment runs through its refined points.
+TEST(Verfijning, TheScanningDrawsTheRefinedSegments) {
+    Proef p(standaard("(X^2+1)/(X^2-1)"));
+    berekend();
+    projecteer();
+    venster();
+    const Fijnlijnen& f = netwerk.fijn;
+    int getoetst = 0;
+    for (const Fijnlijnen::Segment& s : f.segmenten) {
+        const bool familiem = s.sleutel % 2 == 0;
+        const int m = int(s.sleutel / 2 / uint64_t(f.kolommen)), n = int(s.sleutel / 2 % uint64_t(f.kolommen));
+        for (uint32_t i = s.begin; i < s.eind; ++i) {
+            const PixelPoint p = toPixels(f.u[i], f.v[i]);
+            if (std::isnan(f.u[i]) || p.x < 1 || p.y < 1 || p.x > 638 || p.y > 478) continue;
+            clearScreen();
+            if (familiem) segmentm(float(m), float(n), 14);
+            else segmentn(float(n), float(m), 14);
+            EXPECT_EQ(pixelkleur(int(std::lround(p.x)), int(std::lround(p.y))), 14) << m << ", " << n;
+            ++getoetst;
+            break;
+        }
+    }
+    EXPECT_GT(getoetst, 20);
 }
