@@ -53,8 +53,8 @@ Complex gammafunctie(Complex a) {
         deler *= z;
         z += 1.0;
     }
-    static constexpr double c[8] = {1.0 / 12,           -1.0 / 360, 1.0 / 1260,  -1.0 / 1680,
-                                    1.0 / 1188,         -691.0 / 360360, 1.0 / 156, -3617.0 / 122400};
+    static constexpr double c[8] = {1.0 / 12,   -1.0 / 360,      1.0 / 1260, -1.0 / 1680,
+                                    1.0 / 1188, -691.0 / 360360, 1.0 / 156,  -3617.0 / 122400};
     const Complex w = 1.0 / z, w2 = w * w;
     Complex reeks = c[7];
     for (int k = 6; k >= 0; --k) reeks = reeks * w2 + c[k];
@@ -165,8 +165,9 @@ constexpr bool prefixvrij(std::span<const std::string_view> s) {
             if (a != b && b.starts_with(a)) return false;
     return true;
 }
-// What makes a run's split unique: should a piece ever begin another, a run
-// could split in two ways, and the reader would have to count them.
+// What makes a run's split unique. The reader takes the first piece that
+// fits; should a piece ever begin another, two splits could fit a run, and
+// it would have to count them and refuse such a run instead.
 static_assert(prefixvrij(stukkenyx) && prefixvrij(stukkenxy));
 
 // The form at the start of a text: the index just after "X=" or "Y=" (with
