@@ -9,12 +9,12 @@
 #include "console/console.h"
 #include "shell/hoofdlus.h"
 #include "standaard.h"
+#include "state/netwerk.h"
 
 namespace {
 
-void Reeks_standaard(benchmark::State& state) {
-    const int nr = int(state.range(0));
-    standaard::kies(nr);
+// The series of the figure chosen, from the main menu's " -> AFBEELDEN".
+void reeks_van(benchmark::State& state) {
     double virtueel = 0;
     int beelden = 0;
     for (auto _ : state) {
@@ -32,6 +32,24 @@ void Reeks_standaard(benchmark::State& state) {
     state.counters["beelden"] = beelden;
     state.counters["virtueel_s"] = virtueel;
 }
+
+void Reeks_standaard(benchmark::State& state) {
+    standaard::kies(int(state.range(0)));
+    reeks_van(state);
+}
 BENCHMARK(Reeks_standaard)->DenseRange(0, 10)->Unit(benchmark::kMillisecond);
+
+// The typed function's default (X^2+1)/(X^2-1) on a cartesian grid of 2000
+// by 2000 lines: its segments judged, refined towards its two poles and
+// broken there, once, then the ten frames drawn through the refined lines.
+// The argument is the thread count: 1 the serial path, 0 every core.
+void Reeks_eigenfunctie2000(benchmark::State& state) {
+    const standaard::Draden draden(state, 0);
+    standaard::kies(11, "\"(X^2+1)/(X^2-1)\" enter enter enter enter enter enter \"2000\" enter \"2000\" enter enter");
+    reeks_van(state);
+    state.counters["verfijnd"] = double(netwerk.fijn.segmenten.size());
+    state.counters["fijnpunten"] = double(netwerk.fijn.punten.size());
+}
+BENCHMARK(Reeks_eigenfunctie2000)->Arg(1)->Arg(0)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace

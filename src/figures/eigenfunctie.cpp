@@ -14,6 +14,7 @@
 #include "console/parallel.h"
 #include "console/taal.h"
 #include "figures/dialoog.h"
+#include "figures/eigenfijn.h"
 #include "figures/figuren.h"
 #include "state/netwerk.h"
 #include "state/toestand.h"
@@ -34,6 +35,10 @@ std::string foutmelding(const Leesfout& f) {
         case Leesfout::haakjeteveel: return fillIn(vertaal("')' zonder '(' op positie %s"), {positie});
         case Leesfout::tediep: return fillIn(vertaal("meer dan 20 haakjes open op positie %s"), {positie});
         case Leesfout::getaltegroot: return fillIn(vertaal("getal te groot op positie %s"), {positie});
+        case Leesfout::inverse:
+            return fillIn(vertaal("'%s^-1' op positie %s kan niet: schrijf asin, acos, atan, ln ..."), {naam, positie});
+        case Leesfout::machtverwacht:
+            return fillIn(vertaal("hele macht 1, 2 ... verwacht na '%s^' op positie %s"), {naam, positie});
     }
     return {};
 }
@@ -52,15 +57,6 @@ void eigenpunt(const Eigenfunctie& e, float mmax, float nmax, int m, int n, floa
 }
 
 namespace {
-
-// Y at X as the network keeps it: a value that is not finite as a real of
-// the network (a pole, an overflow) is NaN in both, the point left out.
-void eigenwaarde(const Formule& f, float x1, float x2, float& y1, float& y2) {
-    const Complex y = reken(f, Complex(x1, x2));
-    y1 = float(y.real());
-    y2 = float(y.imag());
-    if (!std::isfinite(y1) || !std::isfinite(y2)) y1 = y2 = NAN;
-}
 
 // A positive, finite value with two significant digits, as the prompts write
 // their defaults: ".43", "1.2", "15", "2.5E-07".
@@ -145,7 +141,7 @@ std::string eigenfactekst(const Eigenfunctie& e, float mmax, float nmax) {
         for (int n = 0; n <= hn; n += sn) {
             float x1, x2, y1, y2;
             eigenpunt(e, mmax, nmax, m, n, x1, x2);
-            eigenwaarde(e.formule, x1, x2, y1, y2);
+            netwaarde(e.formule, x1, x2, y1, y2);
             if (std::isnan(y1)) continue;
             groottes.push_back(std::max(std::hypot(double(x1), double(x2)), std::hypot(double(y1), double(y2))));
         }
@@ -161,12 +157,13 @@ std::string eigenfactekst(const Eigenfunctie& e, float mmax, float nmax) {
 
 void vraageigenfunctie() {
     dialoogkop();
-    formuleregels({"X = x1 + i*x2 (ook x, z of Z), i, pi, e, getallen als 2.5 of 1e-3, + - * / ^ ( )",
-                   "2X = 2*X, 3(X+1), X(X-1); functies met (): sin cos tan cot sec csc sinh cosh",
-                   "tanh exp ln log sqrt abs arg re im conj asin acos atan; y1 + i*y2 = F(X)"});
+    formuleregels({"Y=F(X) of X=F(Y); X, x, z; Y, y, w; i pi e 1e-3 + - * / ^ ** ( ) 2piz sin^2(X)",
+                   "sin cos tan cot sec csc sinh cosh tanh asin acos atan asinh acosh atanh arcsin",
+                   "arccos arctan exp ln log log10 log2 sqrt cbrt abs arg re im conj gamma, met ( )"});
     Eigenfunctie& e = lijsten.eigen;
     e.tekst = vraagfunctie(e.formule);
-    toestand.figuurtitel = fillIn("EIGEN FUNCTIE Y=%s", {e.tekst});
+    toestand.figuurtitel =
+        fillIn(e.formule.omgekeerd ? "EIGEN FUNCTIE X=%s" : "EIGEN FUNCTIE Y=%s", {std::string(functiedeel(e.tekst))});
 
     e.polair = rondaf(vraagkeuze({"1 = cartesisch rooster: lijnen x2 constant en lijnen x1 constant",
                                   "2 = polair rooster: lijnen hoek constant en lijnen straal constant"},
@@ -206,12 +203,11 @@ void berekeneigenfunctie() {
     splitRows(hm + 1, hn + 1, [&](int van, int tot, int) {
         for (int m = van; m < tot; ++m) {
             for (int n = 0; n <= hn; ++n) {
-                float x1, x2;
-                eigenpunt(e, mmax, nmax, m, n, x1, x2);
-                netwerk.x1(m, n) = x1;
-                netwerk.x2(m, n) = x2;
-                eigenwaarde(e.formule, x1, x2, netwerk.y1(m, n), netwerk.y2(m, n));
+                float a1, a2;
+                eigenpunt(e, mmax, nmax, m, n, a1, a2);
+                netpunt(e.formule, a1, a2, netwerk.x1(m, n), netwerk.x2(m, n), netwerk.y1(m, n), netwerk.y2(m, n));
             }
         }
     });
+    verfijneigenfunctie(e, mmax, nmax);
 }

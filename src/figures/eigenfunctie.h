@@ -19,5 +19,5 @@ std::string foutmelding(const Leesfout& f);
 // largest value, which sizes the window.
 std::string eigenfactekst(const Eigenfunctie& e, float mmax, float nmax);
 
-// X at point (m, n) of the grid, as the network stores it.
+// The grid point (m, n), in the plane of the form's variable: X, or Y for X = F(Y).
 void eigenpunt(const Eigenfunctie& e, float mmax, float nmax, int m, int n, float& x1, float& x2);

@@ -7,11 +7,60 @@
 #include <cmath>
 #include <cstdlib>
 #include <numbers>
+#include <span>
 
 const char* const functienamen[aantalfuncties] = {
     "sin", "cos", "tan", "cot", "sec", "csc", "sinh", "cosh", "tanh", "exp", "ln",
     "log", "sqrt", "abs", "arg", "re", "im", "conj", "asin", "acos", "atan",
+    "asinh", "acosh", "atanh", "log10", "log2", "cbrt", "gamma",
 };
+
+const Functiealias functiealiassen[aantalaliassen] = {
+    {"arcsin", Functie::asin},
+    {"arccos", Functie::acos},
+    {"arctan", Functie::atan},
+};
+
+bool functievannaam(std::string_view naam, Functie& f) {
+    for (int k = 0; k < aantalfuncties; ++k)
+        if (naam == functienamen[k]) {
+            f = Functie(k);
+            return true;
+        }
+    for (const Functiealias& a : functiealiassen)
+        if (naam == a.naam) {
+            f = a.f;
+            return true;
+        }
+    return false;
+}
+
+Complex gammafunctie(Complex a) {
+    constexpr double pi = std::numbers::pi;
+    if (a.imag() == 0 && a.real() <= 0 && a.real() == std::floor(a.real())) return {HUGE_VAL, 0.0};
+    if (a.real() < 0.5) {
+        // Gamma(a) Gamma(1 - a) = pi / sin(pi a), with the real part taken
+        // modulo 2 first (exactly), so that pi a is not rounded far out.
+        const Complex b(std::fmod(a.real(), 2.0), a.imag());
+        return pi / (std::sin(pi * b) * gammafunctie(1.0 - a));
+    }
+    // Gamma(a) = Gamma(a + k) / (a (a + 1) ... (a + k - 1)), with k the
+    // fewest steps that take |a + k| to 15 or more, where Stirling's series
+    // for ln Gamma has converged past double precision in eight terms:
+    // B2j / (2j (2j - 1) z^(2j - 1)), j = 1 .. 8.
+    Complex z = a, deler = 1;
+    while (std::abs(z) < 15) {
+        deler *= z;
+        z += 1.0;
+    }
+    static constexpr double c[8] = {1.0 / 12,   -1.0 / 360,      1.0 / 1260, -1.0 / 1680,
+                                    1.0 / 1188, -691.0 / 360360, 1.0 / 156,  -3617.0 / 122400};
+    const Complex w = 1.0 / z, w2 = w * w;
+    Complex reeks = c[7];
+    for (int k = 6; k >= 0; --k) reeks = reeks * w2 + c[k];
+    const Complex lngamma = (z - 0.5) * std::log(z) - z + 0.5 * std::log(2 * pi) + w * reeks;
+    return std::exp(lngamma) / deler;
+}
 
 Complex pasfunctie(Functie f, Complex a) {
     switch (f) {
@@ -36,6 +85,13 @@ Complex pasfunctie(Functie f, Complex a) {
         case Functie::asin: return std::asin(a);
         case Functie::acos: return std::acos(a);
         case Functie::atan: return std::atan(a);
+        case Functie::asinh: return std::asinh(a);
+        case Functie::acosh: return std::acosh(a);
+        case Functie::atanh: return std::atanh(a);
+        case Functie::log10: return std::log(a) / std::numbers::ln10;
+        case Functie::log2: return std::log(a) / std::numbers::ln2;
+        case Functie::cbrt: return macht(a, 1.0 / 3.0);
+        case Functie::gamma: return gammafunctie(a);
     }
     return a;
 }
@@ -96,11 +152,45 @@ Complex tweewaarden(Stap::Soort s, Complex a, Complex b) {
     }
 }
 
+// The pieces of a run of letters, in lower case: the variable, then the
+// constants.
+constexpr std::string_view stukkenyx[] = {"x", "z", "i", "pi", "e"};
+constexpr std::string_view stukkenxy[] = {"y", "w", "i", "pi", "e"};
+constexpr std::span<const std::string_view> stukken(bool omgekeerd) {
+    return omgekeerd ? std::span<const std::string_view>(stukkenxy) : std::span<const std::string_view>(stukkenyx);
+}
+constexpr bool prefixvrij(std::span<const std::string_view> s) {
+    for (const std::string_view a : s)
+        for (const std::string_view b : s)
+            if (a != b && b.starts_with(a)) return false;
+    return true;
+}
+// What makes a run's split unique. The reader takes the first piece that
+// fits; should a piece ever begin another, two splits could fit a run, and
+// it would have to count them and refuse such a run instead.
+static_assert(prefixvrij(stukkenyx) && prefixvrij(stukkenxy));
+
+// The form at the start of a text: the index just after "X=" or "Y=" (with
+// spaces around either character), or 0 for none.
+size_t vormlengte(std::string_view t, bool& omgekeerd) {
+    size_t j = 0;
+    while (j < t.size() && t[j] == ' ') ++j;
+    if (j >= t.size()) return 0;
+    const char v = klein(t[j]);
+    if (v != 'x' && v != 'y') return 0;
+    ++j;
+    while (j < t.size() && t[j] == ' ') ++j;
+    if (j >= t.size() || t[j] != '=') return 0;
+    omgekeerd = v == 'x';
+    return j + 1;
+}
+
 class Lezer {
 public:
-    explicit Lezer(std::string_view t) : tekst_(t) {}
+    Lezer(std::string_view t, size_t begin, bool omgekeerd) : tekst_(t), i_(begin), omgekeerd_(omgekeerd) {}
 
     Formule lees() {
+        formule_.omgekeerd = omgekeerd_;
         volgende();
         if (!mis()) subexpr(0);
         if (!mis() && teken_.soort == Teken::dicht) fout(Leesfout::haakjeteveel, teken_.positie);
@@ -111,6 +201,7 @@ public:
 private:
     std::string_view tekst_;
     size_t i_ = 0;
+    bool omgekeerd_ = false;
     Teken teken_;
     Formule formule_;
     int diepte_ = 0;
@@ -141,30 +232,27 @@ private:
         } else if (letter(c)) {
             const size_t begin = i_;
             while (i_ < tekst_.size() && letter(tekst_[i_])) ++i_;
+            while (i_ < tekst_.size() && cijfer(tekst_[i_])) ++i_;
             const std::string_view naam = tekst_.substr(begin, i_ - begin);
             std::string n;
             for (char ch : naam) n += klein(ch);
-            if (n == "x" || n == "z") {
-                t.soort = Teken::variabele;
-            } else if (n == "i") {
-                t.soort = Teken::constante;
-                t.waarde = Complex(0, 1);
-            } else if (n == "pi") {
-                t.soort = Teken::constante;
-                t.waarde = std::numbers::pi;
-            } else if (n == "e") {
-                t.soort = Teken::constante;
-                t.waarde = std::numbers::e;
+            if (functievannaam(n, t.f)) {
+                t.soort = Teken::functie;
             } else {
-                int k = 0;
-                while (k < aantalfuncties && n != functienamen[k]) ++k;
-                if (k == aantalfuncties) {
+                // A run that is no function is read piece by piece: its first
+                // piece now, the rest as the next run. Every rest of a run
+                // made of pieces is made of pieces too.
+                const int lengte = splitsbaar(n);
+                if (lengte == 0) {
                     fout(Leesfout::onbekendenaam, t.positie, std::string(naam));
                     return;
                 }
-                t.soort = Teken::functie;
-                t.f = Functie(k);
+                i_ = begin + size_t(lengte);
+                stuk(n.substr(0, size_t(lengte)), t);
             }
+        } else if (c == '*' && i_ + 1 < tekst_.size() && tekst_[i_ + 1] == '*') {
+            i_ += 2;
+            t.soort = Teken::tot;
         } else {
             ++i_;
             switch (c) {
@@ -180,6 +268,37 @@ private:
         }
         if (mis()) return;
         teken_ = t;
+    }
+
+    // The pieces a run of letters is made of: the variable of the form and
+    // the constants. The length of the first piece of n when all of n is
+    // made of them, else 0. No piece begins another, so a run is split from
+    // the left in one way or in none.
+    int splitsbaar(std::string_view n) const {
+        int eerste = 0;
+        for (size_t j = 0; j < n.size();) {
+            int l = 0;
+            for (const std::string_view p : stukken(omgekeerd_))
+                if (n.substr(j).starts_with(p)) l = int(p.size());
+            if (l == 0) return 0;
+            if (j == 0) eerste = l;
+            j += size_t(l);
+        }
+        return eerste;
+    }
+    void stuk(std::string_view p, Teken& t) const {
+        if (p == "i") {
+            t.soort = Teken::constante;
+            t.waarde = Complex(0, 1);
+        } else if (p == "pi") {
+            t.soort = Teken::constante;
+            t.waarde = std::numbers::pi;
+        } else if (p == "e") {
+            t.soort = Teken::constante;
+            t.waarde = std::numbers::e;
+        } else {
+            t.soort = Teken::variabele;
+        }
     }
 
     // Digits with at most one point, then an exponent when e or E is followed
@@ -286,12 +405,32 @@ private:
                 return;
             case Teken::functie: {
                 const Teken f = teken_;
+                std::string naam;  // the name as read, in lower case
+                for (size_t j = size_t(f.positie - 1); j < i_; ++j) naam += klein(tekst_[j]);
                 volgende();
                 if (mis()) return;
-                if (teken_.soort != Teken::open)
-                    return fout(Leesfout::haakjeverwacht, teken_.positie, functienamen[int(f.f)]);
+                // f^n(X), as textbooks write (f(X))^n.
+                double n = 0;
+                if (teken_.soort == Teken::tot) {
+                    volgende();
+                    if (mis()) return;
+                    if (teken_.soort == Teken::min) return fout(Leesfout::inverse, f.positie, naam);
+                    const double w = teken_.waarde.real();
+                    if (teken_.soort != Teken::getal || !(w >= 1) || w != std::floor(w))
+                        return fout(Leesfout::machtverwacht, teken_.positie, naam);
+                    n = w;
+                    naam += "^" + std::string(tekst_.substr(size_t(teken_.positie - 1), i_ - size_t(teken_.positie - 1)));
+                    volgende();
+                    if (mis()) return;
+                }
+                if (teken_.soort != Teken::open) return fout(Leesfout::haakjeverwacht, teken_.positie, naam);
                 haakjes();
-                if (!mis()) eenstap({Stap::functie, uint8_t(f.f)});
+                if (mis()) return;
+                eenstap({Stap::functie, uint8_t(f.f)});
+                if (n > 0) {
+                    getalstap(n);
+                    tweestap(Stap::tot);
+                }
                 return;
             }
             case Teken::open: haakjes(); return;
@@ -351,7 +490,9 @@ Leesuitslag leesformule(std::string_view tekst) {
         u.fout = {Leesfout::telang, formulelengte + 1, {}};
         return u;
     }
-    Lezer lezer(tekst);
+    bool omgekeerd = false;
+    const size_t begin = vormlengte(tekst, omgekeerd);
+    Lezer lezer(tekst, begin, omgekeerd);
     u.formule = lezer.lees();
     if (lezer.leesfout().soort != Leesfout::geen) {
         u.formule = {};
@@ -386,4 +527,32 @@ Complex reken(const Formule& f, Complex x) {
         }
     }
     return n > 0 ? s[0] : Complex(0, 0);
+}
+
+void netwaarde(const Formule& f, float a1, float a2, float& w1, float& w2) {
+    const Complex w = reken(f, Complex(a1, a2));
+    w1 = float(w.real());
+    w2 = float(w.imag());
+    if (!std::isfinite(w1) || !std::isfinite(w2)) w1 = w2 = NAN;
+}
+
+void netpunt(const Formule& f, float a1, float a2, float& x1, float& x2, float& y1, float& y2) {
+    if (f.omgekeerd) {
+        y1 = a1;
+        y2 = a2;
+        netwaarde(f, a1, a2, x1, x2);
+    } else {
+        x1 = a1;
+        x2 = a2;
+        netwaarde(f, a1, a2, y1, y2);
+    }
+}
+
+std::string_view functiedeel(std::string_view tekst) {
+    bool omgekeerd = false;
+    const size_t begin = vormlengte(tekst, omgekeerd);
+    if (begin == 0) return tekst;
+    std::string_view rest = tekst.substr(begin);
+    while (!rest.empty() && rest.front() == ' ') rest.remove_prefix(1);
+    return rest;
 }

@@ -7,11 +7,18 @@
 //
 // The language: the variable X (also x, z, Z); the constants i, pi and e;
 // decimal numbers with an exponent (2.5, .5, 1e-3; where both readings fit,
-// the exponent wins: 2e3 is 2000, 2e is 2 times e); + - * / ^ with the usual
-// precedence, ^ to the right, unary minus and plus; parentheses; a name or a
-// parenthesis right after a value multiplies (2X, 3(X+1), X(X-1), 2pi i);
-// the functions below, each with its argument in parentheses. Names are
-// maximal runs of letters and may be written in any case (Sin, SIN).
+// the exponent wins: 2e3 is 2000, 2e is 2 times e); + - * / ^ (or **) with
+// the usual precedence, ^ to the right, unary minus and plus; parentheses; a
+// name or a parenthesis right after a value multiplies (2X, 3(X+1), X(X-1),
+// 2pi i); the functions below, each with its argument in parentheses, and
+// f^n(X) for (f(X))^n with n whole and positive. A name is a maximal run of
+// letters with the digits right after it (log10, and log3 as one unknown
+// name), in any case (Sin, SIN). A run that is no name of its own but is
+// made of the constants and the variable is their product: iz, 2piz, ez.
+//
+// A text may begin with Y= (the default form, Y = F(X)) or with X=: then it
+// is X = F(Y), a function of Y (also y, w, W), whose graph is the inverse
+// relation, every branch of it at once.
 #include <complex>
 #include <cstdint>
 #include <string>
@@ -25,15 +32,30 @@ constexpr int formulediepte = 20;  // parentheses open at once, at most
 
 enum class Functie : uint8_t {
     sin, cos, tan, cot, sec, csc, sinh, cosh, tanh, exp, ln, log, sqrt, abs, arg, re, im, conj, asin, acos, atan,
+    asinh, acosh, atanh, log10, log2, cbrt, gamma,
 };
-constexpr int aantalfuncties = 21;
+constexpr int aantalfuncties = 28;
 
 // The names of the functions, in the order of Functie.
 extern const char* const functienamen[aantalfuncties];
+// Other names for some of them: arcsin, arccos, arctan.
+struct Functiealias {
+    const char* naam;
+    Functie f;
+};
+constexpr int aantalaliassen = 3;
+extern const Functiealias functiealiassen[aantalaliassen];
+// The function a name (in lower case) stands for; false when none.
+bool functievannaam(std::string_view naam, Functie& f);
 
 // The principal branches of the C++ library's complex functions; cot, sec
-// and csc are 1/tan, 1/cos and 1/sin.
+// and csc are 1/tan, 1/cos and 1/sin; log10 and log2 are ln over ln 10 and
+// ln 2; cbrt(a) is a^(1/3) as the language takes it, the principal root.
 Complex pasfunctie(Functie f, Complex a);
+// The complex gamma function: Stirling's series for ln Gamma after the
+// recurrence has taken |a| past 15, for Re a >= 1/2, and the reflection
+// formula below it. Infinite at the poles 0, -1, -2 ...
+Complex gammafunctie(Complex a);
 // -a as 0 - a: a zero part stays +0, so that sqrt(-4) is 2i and ln(-1) is
 // pi i, on the side of the branch cut where people read them.
 inline Complex tegengesteld(Complex a) { return {0.0 - a.real(), 0.0 - a.imag()}; }
@@ -47,6 +69,9 @@ struct Stap {
 };
 
 struct Formule {
+    // X = F(Y): the program's variable is Y, and each point of the network is
+    // (F(Y), Y). Otherwise Y = F(X), the default form.
+    bool omgekeerd = false;
     std::vector<Stap> stappen;
     std::vector<Complex> getallen;
     int stapel = 0;  // the deepest the stack gets
@@ -67,6 +92,8 @@ struct Leesfout {
         haakjeteveel,      // a ')' with none open, at positie
         tediep,            // a parenthesis past formulediepte, at positie
         getaltegroot,      // a number beyond a double, at positie
+        inverse,           // naam^-1, a function's inverse by a power, at positie
+        machtverwacht,     // naam^ not followed by a whole power 1, 2 ..., at positie
     } soort = geen;
     int positie = 0;
     std::string naam;
@@ -79,6 +106,17 @@ struct Leesuitslag {
 };
 
 Leesuitslag leesformule(std::string_view tekst);
+
+// F at (a1, a2) as the network keeps it, in single precision: a value that
+// is not finite as a pair of floats (a pole, an overflow) is NaN in both.
+void netwaarde(const Formule& f, float a1, float a2, float& w1, float& w2);
+// The network's point over (a1, a2) of the grid, which lies in the plane of
+// the form's variable: (a, F(a)) for Y = F(X), (F(a), a) for X = F(Y).
+void netpunt(const Formule& f, float a1, float a2, float& x1, float& x2, float& y1, float& y2);
+
+// The text after its form: all of it when it names none, else what follows
+// "X=" or "Y=" and the spaces after it. Titles put the form back as X= or Y=.
+std::string_view functiedeel(std::string_view tekst);
 
 // F at x. The stack lives on the machine stack: a read formula never needs
 // more than it holds.

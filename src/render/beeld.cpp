@@ -9,6 +9,7 @@
 #include "console/parallel.h"
 #include "console/taal.h"
 #include "curves/karlijnen.h"
+#include "curves/netlijnen.h"
 #include "curves/scanlijnen.h"
 #include "render/venster.h"
 #include "state/melodie.h"
@@ -156,6 +157,14 @@ void onderbreking() {
     signaaltoon();
 }
 
+// Straight pieces of a segment onto the screen, or into a layer, in colour c.
+auto opscherm(int c) {
+    return [c](float u1, float v1, float u2, float v2) { drawLine(u1, v1, u2, v2, c); };
+}
+auto inlaag(LineLayer& laag, int c) {
+    return [&laag, c](float u1, float v1, float u2, float v2) { laag.line(u1, v1, u2, v2, c); };
+}
+
 // The parameter lines of rows 0 .. rijen-1 as one sequence of lines: row m
 // gives for every n the line to (m, n + 1) in lm and the line to (m + 1, n)
 // in ln, then, after the check for Escape, its last line from (m, nm) to
@@ -174,11 +183,11 @@ struct Lijnenreeks {
         for (long long i = begin; i < end; ++i) {
             if (j < binnen) {
                 const int n = int(j / 2);
-                if (j % 2 == 0) drawLine(u(m, n), v(m, n), u(m, n + 1), v(m, n + 1), lm);
-                else drawLine(u(m, n), v(m, n), u(m + 1, n), v(m + 1, n), ln);
+                if (j % 2 == 0) netlijn(true, m, n, opscherm(lm));
+                else netlijn(false, m, n, opscherm(ln));
                 ++j;
             } else {
-                drawLine(u(m, nm), v(m, nm), u(m + 1, nm), v(m + 1, nm), ln);
+                netlijn(false, m, nm, opscherm(ln));
                 j = 0;
                 ++m;
             }
@@ -198,10 +207,19 @@ struct Lijnenreeks {
             pixels(m + 1, volgende);
             const long long rij = m * perrij(), tot = std::min(end - rij, perrij());
             for (long long j = i - rij; j < tot; ++j) {
+                // A straight segment from the points taken to pixels; a
+                // refined one through the one routine that draws segments.
                 if (j < binnen) {
                     const size_t n = size_t(j / 2);
-                    if (j % 2 == 0) laag.line(deze[n], deze[n + 1], lm);
-                    else laag.line(deze[n], volgende[n], ln);
+                    if (j % 2 == 0) {
+                        if (verfijnd(true, m, int(n))) netlijn(true, m, int(n), inlaag(laag, lm));
+                        else laag.line(deze[n], deze[n + 1], lm);
+                    } else {
+                        if (verfijnd(false, m, int(n))) netlijn(false, m, int(n), inlaag(laag, ln));
+                        else laag.line(deze[n], volgende[n], ln);
+                    }
+                } else if (verfijnd(false, m, nm)) {
+                    netlijn(false, m, nm, inlaag(laag, ln));
                 } else {
                     laag.line(deze[size_t(nm)], volgende[size_t(nm)], ln);
                 }
@@ -292,21 +310,18 @@ void parameterlijnen() {
             const int m = int(mr);
             for (float nr = 0; nr <= w.nmax - 1; nr += 1) {
                 const int n = int(nr);
-                drawLine(u(m, n), v(m, n), u(m, n + 1), v(m, n + 1), lm);
-                drawLine(u(m, n), v(m, n), u(m + 1, n), v(m + 1, n), ln);
+                netlijn(true, m, n, opscherm(lm));
+                netlijn(false, m, n, opscherm(ln));
             }
             if (reeks.onderbreken == 0 && reekstoets() == keyEscape) onderbreking();
-            drawLine(u(m, nm), v(m, nm), u(m + 1, nm), v(m + 1, nm), ln);
+            netlijn(false, m, nm, opscherm(ln));
         }
     }
     // The figures whose last m line closes onto the first (circle, double
     // hyperbola, parabola) leave it out.
     const float f = toestand.figuurnr;
     if (f > 2 && f != 5 && mm >= 0) {
-        for (float nr = 0; nr <= w.nmax - 1; nr += 1) {
-            const int n = int(nr);
-            drawLine(u(mm, n), v(mm, n), u(mm, n + 1), v(mm, n + 1), lm);
-        }
+        for (float nr = 0; nr <= w.nmax - 1; nr += 1) netlijn(true, mm, int(nr), opscherm(lm));
     }
 }
 

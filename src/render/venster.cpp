@@ -44,6 +44,9 @@ void projecteer() {
         }
         grootste[size_t(deel)] = schaal;
     });
+    // The typed function's refined points go with the network, in every
+    // frame; they do not size the window.
+    projecteerfijn(netwerk.fijn, p);
     float schaal = 0;
     for (const float g : grootste)
         if (schaal < g) schaal = g;

@@ -30,4 +30,5 @@ void Netwerk::dimensioneer() {
     x2.dimensioneer(mmax, nmax);
     y1.dimensioneer(mmax, nmax);
     y2.dimensioneer(mmax, nmax);
+    fijn.wis();
 }

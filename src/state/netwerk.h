@@ -5,6 +5,8 @@
 #include <cstddef>
 #include <vector>
 
+#include "state/fijnlijnen.h"
+
 // A grid of reals over (0..mmax, 0..nmax), every element 0 after dimensioning.
 class Raster {
 public:
@@ -30,7 +32,8 @@ struct Netwerk {
     // the window. Only the typed function's network has such gaps; the
     // built-in figures keep the window their values give, whatever they are.
     bool gaten = false;
-    void dimensioneer();        // all four grids to (0..mmax, 0..nmax), cleared
+    Fijnlijnen fijn;            // the typed function's refined segments
+    void dimensioneer();        // all four grids to (0..mmax, 0..nmax), cleared, and no refined segments
 };
 
 extern Netwerk netwerk;

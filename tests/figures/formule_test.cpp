@@ -10,6 +10,7 @@
 
 #include "figures/eigenfunctie.h"
 #include "figures/figuren.h"
+#include "console/taal.h"
 #include "figures/formule.h"
 #include "state/netwerk.h"
 #include "support/proef.h"
@@ -75,6 +76,37 @@ TEST(Formule, WhatATextMeans) {
         {"tanh(X)", 0.3, std::tanh(0.3)},
         {"asin(sin(X)) + acos(cos(X)) + atan(tan(X))", 0.4, 1.2},
         {"  ( ( X ) )  ", 5, 5},
+        // A run of the constants and the variable is their product.
+        {"exp(iz)", pi, -1.0},
+        {"zi", 2, 2.0 * i},
+        {"piz", 2, 2 * pi},
+        {"2piz", 1, 2 * pi},
+        {"ez", 2, 2 * e},
+        {"xe^2", 3, 3 * e * e},           // like 2X^2: the power binds first
+        {"iiz", 2, -2.0},
+        {"PiZ", 1, pi},
+        // Powers of a function as textbooks write them.
+        {"sin^2(X) + cos^2(X)", Complex(0.7, 0.3), 1},
+        {"Sin^3 (X)", 0.5, std::pow(std::sin(0.5), 3)},
+        {"tan^2(X)^2", 0.5, std::pow(std::tan(0.5), 4)},  // (tan^2 X)^2
+        {"cos^2.0(X)", 1, std::pow(std::cos(1.0), 2)},
+        {"z**2", 3, 9},
+        {"2**-1**2", 0, 0.5},              // ** is ^: to the right, 2^-(1^2)
+        // The functions that came later, and the other names.
+        {"asinh(sinh(X)) + acosh(cosh(X)) + atanh(tanh(X))", 0.4, 1.2},
+        {"log10(1000) + log2(8)", 0, 6},
+        {"log10(-1)", 0, Complex(0, pi / std::numbers::ln10)},  // principal
+        {"cbrt(-8)", 0, Complex(1, std::sqrt(3.0))},             // the principal root, not -2
+        {"cbrt(X)^3", Complex(2, 5), Complex(2, 5)},
+        {"gamma(5) + gamma(1/2)^2", 0, 24 + pi},
+        {"arcsin(X) + arccos(X) + arctan(X) - asin(X) - acos(X) - atan(X)", 0.3, 0},
+        // Both forms; X= has the variable Y.
+        {"Y=X^2", 3, 9},
+        {" y = x^2", 3, 9},
+        {"X=Y^2", 3, 9},
+        {"x=y + w + W", 1, 3},
+        {"X=iy", 2, 2.0 * i},
+        {"X=e^Y", 1, e},
     };
     for (const auto& g : gevallen) {
         EXPECT_TRUE(dichtbij(waarde(g.tekst, g.x), g.verwacht))
@@ -106,6 +138,27 @@ TEST(Formule, ABadTextIsRefusedWithWhatIsWrongAndWhere) {
         {std::string(21, '(') + "X" + std::string(21, ')'), "meer dan 20 haakjes open op positie 21"},
         {std::string(81, 'X'), "langer dan 80 tekens"},
         {"X" + std::string(60, 'q'), "onbekende naam 'Xqqqqqqqqqqqqqqqqqqqqq..' op positie 1"},
+        // A name with digits is one name; a run that does not split is unknown.
+        {"log3(z)", "onbekende naam 'log3' op positie 1"},
+        {"2 + x2", "onbekende naam 'x2' op positie 5"},
+        {"sin2(X)", "onbekende naam 'sin2' op positie 1"},
+        {"ipx", "onbekende naam 'ipx' op positie 1"},
+        {"sinz", "onbekende naam 'sinz' op positie 1"},
+        {"X=X^2", "onbekende naam 'X' op positie 3"},   // the variable of X= is Y
+        {"Y=Y^2", "onbekende naam 'Y' op positie 3"},
+        {"2 + yw", "onbekende naam 'yw' op positie 5"},
+        // Powers of functions.
+        {"sin^-1(X)", "'sin^-1' op positie 1 kan niet: schrijf asin, acos, atan, ln ..."},
+        {"2 EXP^-1(X)", "'exp^-1' op positie 3 kan niet: schrijf asin, acos, atan, ln ..."},
+        {"sin^0(X)", "hele macht 1, 2 ... verwacht na 'sin^' op positie 5"},
+        {"sin^1.5(X)", "hele macht 1, 2 ... verwacht na 'sin^' op positie 5"},
+        {"sin^X(X)", "hele macht 1, 2 ... verwacht na 'sin^' op positie 5"},
+        {"sin^2 X", "'(' verwacht na 'sin^2' op positie 7"},
+        {"arcsin X", "'(' verwacht na 'arcsin' op positie 8"},
+        {"X***2", "getal verwacht op positie 4"},
+        {"X = Y = 2", "onbekend teken '=' op positie 7"},
+        {"Z=X", "onbekend teken '=' op positie 2"},
+        {"X==2", "onbekend teken '=' op positie 3"},
     };
     for (const auto& g : gevallen) {
         const Leesuitslag u = leesformule(g.tekst);
@@ -122,6 +175,88 @@ TEST(Formule, ABadTextIsRefusedWithWhatIsWrongAndWhere) {
     ASSERT_TRUE(diep.goed());
     EXPECT_LE(diep.formule.stapel, stapelruimte);
     EXPECT_EQ(reken(diep.formule, 1), Complex(1));
+}
+
+// Every message, with the longest name it can show at the farthest
+// position, keeps to one row of 80 columns in every language.
+TEST(Formule, EveryMessageIsOneRowInEveryLanguage) {
+    const std::string lang(40, 'q');
+    const std::string teksten[] = {
+        std::string(81, 'X'),
+        std::string(70, ' ') + lang.substr(0, 10),
+        std::string(70, ' ') + "#",
+        std::string(78, ' ') + "X+",
+        std::string(70, ' ') + "X 2",
+        "((X",
+        std::string(70, ' ') + "sin X",
+        std::string(70, ' ') + "X)",
+        "X" + std::string(19, '(') + "(((X",
+        std::string(70, ' ') + "1e400",
+        std::string(50, ' ') + "arctan^-1(X)",
+        std::string(50, ' ') + "arctan^0(X)",
+        std::string(50, ' ') + "arctan^2 X",
+        lang + "(X)",
+    };
+    for (const char* taal : {"nl", "en"}) {
+        ASSERT_TRUE(zettaal(taal));
+        for (const std::string& t : teksten) {
+            const Leesuitslag u = leesformule(t);
+            ASSERT_FALSE(u.goed()) << t;
+            const std::string m = foutmelding(u.fout);
+            EXPECT_LE(m.size(), 80u) << taal << ": " << m;
+            EXPECT_EQ(m.find('\n'), std::string::npos) << m;
+        }
+    }
+    zettaal("nl");
+}
+
+// Complex gamma against values from an independent arbitrary-precision
+// evaluation, at 1e-13 relative: the real axis on both sides of the poles,
+// the imaginary axis, far into either half-plane and close to the real axis.
+TEST(Formule, GammaAgainstReferenceValues) {
+    const struct {
+        Complex z, gamma;
+    } gevallen[] = {
+        {{0.5, 0.0}, {1.7724538509055160273, 0.0}},
+        {{1.0, 0.0}, {1.0, 0.0}},
+        {{1.5, 0.0}, {0.88622692545275801365, 0.0}},
+        {{2.5, 0.0}, {1.3293403881791370205, 0.0}},
+        {{5.0, 0.0}, {24.0, 0.0}},
+        {{10.3, 0.0}, {716430.68906237640663, 0.0}},
+        {{20.5, 0.0}, {540624298233507504.47, 0.0}},
+        {{-0.5, 0.0}, {-3.5449077018110320546, 0.0}},
+        {{-1.5, 0.0}, {2.3632718012073547031, 0.0}},
+        {{-2.7, 0.0}, {-0.93108278483896396546, 0.0}},
+        {{-7.25, 0.0}, {0.00053039770635214786185, 0.0}},
+        {{-0.9, 0.0}, {-10.570564109631926448, 0.0}},
+        {{0.0, 1.0}, {-0.15494982830181068512, -0.49801566811835604271}},
+        {{1.0, 1.0}, {0.49801566811835604271, -0.15494982830181068512}},
+        {{0.5, 3.0}, {0.02144567055243064606, 0.0068653648372616779142}},
+        {{2.0, -5.0}, {0.0050929325932930837622, 0.0098568418893341515245}},
+        {{-1.5, 0.5}, {0.93791666278788505097, 0.34920566814780486859}},
+        {{-3.3, -2.2}, {-0.0011072084568542575417, 0.00066467222361039416808}},
+        {{0.1, 0.1}, {4.520080204891074599, -4.9173130691424630198}},
+        {{7.0, 10.0}, {-1.3296788538019986552, 1.2057353461751718421}},
+        {{-10.6, 0.001}, {-2.1830515690363241722e-7, -3.0268491976734723927e-10}},
+        {{0.25, -20.0}, {-6.7268773282367755788e-15, -2.606613295268710913e-14}},
+        {{30.0, 2.0}, {7.3012059964229016328e+30, 3.8683483026520306762e+30}},
+        {{3.0, 0.001}, {1.9999987535352341236, 0.0018455680952028391116}},
+    };
+    for (const auto& g : gevallen) {
+        const Complex w = gammafunctie(g.z);
+        EXPECT_LE(std::abs(w - g.gamma), 1e-13 * std::abs(g.gamma)) << "gamma" << g.z << " = " << w << ", not " << g.gamma;
+    }
+    // The poles are no values, and the typed function leaves them out.
+    for (const double n : {0.0, -1.0, -2.0, -30.0}) EXPECT_FALSE(std::isfinite(std::abs(gammafunctie(n)))) << n;
+    EXPECT_EQ(waarde("1/gamma(X)", -3), Complex(0));
+}
+
+// cbrt is z^(1/3) as the language reads it, to the last bit.
+TEST(Formule, CbrtIsThePrincipalCubeRoot) {
+    const Leesuitslag a = leesformule("cbrt(X)"), b = leesformule("X^(1/3)");
+    ASSERT_TRUE(a.goed() && b.goed());
+    for (const Complex x : {Complex(-8, 0), Complex(0, 0), Complex(2, -3), Complex(-1, -1e-300), Complex(1e300, 1)})
+        EXPECT_EQ(reken(a.formule, x), reken(b.formule, x)) << x;
 }
 
 TEST(Formule, ConstantsAreFoldedIntoOneStep) {

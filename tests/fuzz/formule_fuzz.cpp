@@ -41,6 +41,7 @@ public:
 
     Boom lees() {
         if (t_.size() > 80) throw Geweigerd{};
+        vorm();
         volgende();
         Boom b = som();
         if (soort_ != 'E') throw Geweigerd{};
@@ -56,11 +57,58 @@ private:
     Complex waarde_;
     Functie f_ = Functie::sin;
     int open_ = 0;
+    bool omgekeerd_ = false;  // X = F(Y)
+
+public:
+    bool omgekeerd() const { return omgekeerd_; }
+
+private:
+    // "X =" or "Y =" in front, spaces allowed around the letter.
+    void vorm() {
+        size_t j = t_.find_first_not_of(' ');
+        if (j == std::string::npos) return;
+        const char v = char(std::tolower(t_[j]));
+        if (v != 'x' && v != 'y') return;
+        j = t_.find_first_not_of(' ', j + 1);
+        if (j == std::string::npos || t_[j] != '=') return;
+        omgekeerd_ = v == 'x';
+        i_ = j + 1;
+    }
+
+    // Every way of writing naam as a row of the variable and the constants,
+    // counted: a run is read as their product only when there is exactly one.
+    std::vector<std::vector<std::string>> splitsingen(const std::string& naam) const {
+        if (naam.empty()) return {{}};
+        const std::vector<std::string> stukken = {omgekeerd_ ? "y" : "x", omgekeerd_ ? "w" : "z", "i", "pi", "e"};
+        std::vector<std::vector<std::string>> alle;
+        for (const std::string& p : stukken) {
+            if (naam.compare(0, p.size(), p) != 0) continue;
+            for (auto rest : splitsingen(naam.substr(p.size()))) {
+                rest.insert(rest.begin(), p);
+                alle.push_back(rest);
+            }
+        }
+        return alle;
+    }
+    std::vector<std::string> wachtend_;  // the pieces of a run still to come
 
     static bool isletter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
     static bool iscijfer(char c) { return c >= '0' && c <= '9'; }
 
+    // The next piece of a split run as a token.
+    void stuk() {
+        const std::string p = wachtend_.front();
+        wachtend_.erase(wachtend_.begin());
+        if (p == "i" || p == "pi" || p == "e") {
+            soort_ = 'C';
+            waarde_ = p == "i" ? Complex(0, 1) : p == "pi" ? Complex(M_PI) : Complex(M_E);
+        } else {
+            soort_ = 'X';
+        }
+    }
+
     void volgende() {
+        if (!wachtend_.empty()) return stuk();
         while (i_ < t_.size() && t_[i_] == ' ') ++i_;
         if (i_ == t_.size()) {
             soort_ = 'E';
@@ -93,18 +141,30 @@ private:
         if (isletter(c)) {
             std::string naam;
             while (i_ < t_.size() && isletter(t_[i_])) naam += char(std::tolower(t_[i_++]));
-            if (naam == "x" || naam == "z") {
-                soort_ = 'X';
-            } else if (naam == "i" || naam == "pi" || naam == "e") {
-                soort_ = 'C';
-                waarde_ = naam == "i" ? Complex(0, 1) : naam == "pi" ? Complex(M_PI) : Complex(M_E);
-            } else {
-                int k = 0;
-                while (k < aantalfuncties && naam != functienamen[k]) ++k;
-                if (k == aantalfuncties) throw Geweigerd{};
-                soort_ = 'F';
-                f_ = Functie(k);
-            }
+            while (i_ < t_.size() && iscijfer(t_[i_])) naam += t_[i_++];
+            static const std::vector<std::pair<std::string, Functie>> aliassen = {
+                {"arcsin", Functie::asin}, {"arccos", Functie::acos}, {"arctan", Functie::atan}};
+            for (int k = 0; k < aantalfuncties; ++k)
+                if (naam == functienamen[k]) {
+                    soort_ = 'F';
+                    f_ = Functie(k);
+                    return;
+                }
+            for (const auto& [a, f] : aliassen)
+                if (naam == a) {
+                    soort_ = 'F';
+                    f_ = f;
+                    return;
+                }
+            const auto s = splitsingen(naam);
+            if (s.size() != 1) throw Geweigerd{};
+            wachtend_ = s[0];
+            stuk();
+            return;
+        }
+        if (c == '*' && i_ + 1 < t_.size() && t_[i_ + 1] == '*') {
+            soort_ = '^';
+            i_ += 2;
             return;
         }
         if (std::string("+-*/^()").find(c) == std::string::npos || c == '\0') throw Geweigerd{};
@@ -186,10 +246,20 @@ private:
             case 'F': {
                 const Functie f = f_;
                 volgende();
+                // f^n(X) is (f(X))^n for a whole n from 1.
+                Boom n;
+                if (soort_ == '^') {
+                    volgende();
+                    if (soort_ != 'N' || !(waarde_.real() >= 1) || waarde_.real() != std::floor(waarde_.real()))
+                        throw Geweigerd{};
+                    n = knoop(Knoop::getal);
+                    n->waarde = waarde_;
+                    volgende();
+                }
                 if (soort_ != '(') throw Geweigerd{};
                 k = knoop(Knoop::functie, haakjes());
                 k->f = f;
-                return k;
+                return n ? knoop(Knoop::tot, std::move(k), std::move(n)) : std::move(k);
             }
             case '(': return haakjes();
             default: throw Geweigerd{};
@@ -226,8 +296,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string t(reinterpret_cast<const char*>(data), size);
     const Leesuitslag u = leesformule(t);
     Boom boom;
+    bool omgekeerd = false;
     try {
-        boom = Referentie(t).lees();
+        Referentie r(t);
+        boom = r.lees();
+        omgekeerd = r.omgekeerd();
     } catch (const Geweigerd&) {
     }
     FUZZ_CHECK(u.goed() == bool(boom), "\"" + shown(t) + "\" is " + (u.goed() ? "read" : "refused") +
@@ -237,6 +310,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                    "\"" + shown(t) + "\" refused at position " + std::to_string(u.fout.positie));
         return 0;
     }
+    FUZZ_CHECK(u.formule.omgekeerd == omgekeerd, "\"" + shown(t) + "\" read in the other form");
     FUZZ_CHECK(u.formule.stapel <= stapelruimte, "\"" + shown(t) + "\" needs a stack of " +
                                                      std::to_string(u.formule.stapel));
     static const Complex punten[] = {{0, 0}, {1, 0}, {-1, 0}, {0, 1}, {0.3, -1.7}, {-2.5, 0.5}, {1e3, 1e-3}};

@@ -109,6 +109,8 @@ const Geval gevallen[] = {
     // Planes, axes, scanning and characteristic curves over the network.
     {"options over the network",
      Toetsen().voorkeuren("down right down right down right down right enter").figuur(1).figuur(5).figuur(8)},
+    // The same over the typed function's refined and broken segments.
+    {"options over refined segments", Toetsen().voorkeuren("down right down right down right down right enter").figuur(11)},
     // A white screen, one scan pass that erases.
     {"screen colour",
      Toetsen()

@@ -241,6 +241,8 @@ async function links(browser) {
         { name: 'timing', program: 'fourview2', words: 'gap 1 ' + welcomeWords + ' wait 2 enter "e"@0.55 enter', keys: 7 },
         // A typed function: its text travels in the link as typed.
         { name: 'typed', program: 'fourview', words: welcomeWords + ' down enter up enter "sin(X)/X" enter' + ' enter'.repeat(9), keys: 26 },
+        // The inverse form, its '=' in the link as typed.
+        { name: 'inverse', program: 'fourview', words: welcomeWords + ' down enter up enter "X=Y^2" enter' + ' enter'.repeat(9), keys: 23 },
     ];
     for (const c of cases) {
         const [ms, page] = await playsLink(browser, c.program, c.words, 'link-' + c.name, c.keys);
