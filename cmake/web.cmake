@@ -48,7 +48,22 @@ set(WEB_LINK_OPTIONS
   -sSINGLE_FILE -sENVIRONMENT=web -sFILESYSTEM=0
   -sALLOW_MEMORY_GROWTH=1
   "SHELL:--pre-js ${TALEN_SCRIPT}" "SHELL:--pre-js ${WEB_DIR}/link.js" "SHELL:--pre-js ${WEB_DIR}/taal.js"
+  "SHELL:--pre-js ${WEB_DIR}/volledig.js" "SHELL:--pre-js ${WEB_DIR}/regel.js" "SHELL:--pre-js ${WEB_DIR}/schermtekst.js"
   "SHELL:--pre-js ${WEB_DIR}/keybar.js" "SHELL:--pre-js ${WEB_DIR}/page.js")
+set(WEB_PAGE_SCRIPTS page.js link.js taal.js keybar.js volledig.js regel.js schermtekst.js)
+list(TRANSFORM WEB_PAGE_SCRIPTS PREPEND ${WEB_DIR}/)
+
+# The page's icon, the program's own, drawn as an SVG by the icon tool built
+# for this machine without its PNG side (the page build has no libpng).
+find_program(FOURVIEW_HOST_CXX NAMES c++ g++ clang++ REQUIRED)
+set(WEB_ICON_TOOL ${CMAKE_BINARY_DIR}/host/iconsvg)
+add_custom_command(
+  OUTPUT ${WEB_ICON_TOOL}
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/host
+  COMMAND ${FOURVIEW_HOST_CXX} -std=c++20 -O1 -DICONGEN_SVG_ONLY ${CMAKE_SOURCE_DIR}/data/icons/icongen.cpp -o ${WEB_ICON_TOOL}
+  DEPENDS ${CMAKE_SOURCE_DIR}/data/icons/icongen.cpp
+  COMMENT "Building the icon tool for this machine"
+  VERBATIM)
 # The present's colour conversion uses 128-bit SIMD; elsewhere it did not pay
 # (the drawing and the text came out slower with it).
 set_source_files_properties(${WEB_DIR}/webbackend.cpp PROPERTIES COMPILE_OPTIONS "-fexceptions;-msimd128")
@@ -64,14 +79,27 @@ foreach(build "fourview;0" "fourview2;1")
   target_compile_options(${name}-page PRIVATE ${WEB_COMPILE_OPTIONS})
   target_link_options(${name}-page PRIVATE ${WEB_LINK_OPTIONS})
   set_target_properties(${name}-page PROPERTIES LINK_DEPENDS
-    "${WEB_DIR}/page.js;${WEB_DIR}/link.js;${WEB_DIR}/taal.js;${WEB_DIR}/keybar.js;${TALEN_SCRIPT};${CMAKE_SOURCE_DIR}/cmake/asyncify-remove.txt")
+    "${WEB_PAGE_SCRIPTS};${TALEN_SCRIPT};${CMAKE_SOURCE_DIR}/cmake/asyncify-remove.txt")
+
+  set(icon ${CMAKE_BINARY_DIR}/web/${name}-icon.svg)
+  if(variant)
+    set(flag --variant)
+  else()
+    set(flag)
+  endif()
+  add_custom_command(
+    OUTPUT ${icon}
+    COMMAND ${WEB_ICON_TOOL} --svg ${flag} ${icon}
+    DEPENDS ${WEB_ICON_TOOL}
+    COMMENT "Drawing the page icon of ${name}"
+    VERBATIM)
 
   set(page ${CMAKE_BINARY_DIR}/web/${name}.html)
   add_custom_command(
     OUTPUT ${page}
     COMMAND ${CMAKE_COMMAND} -DTEMPLATE=${WEB_DIR}/page.html.in -DSCRIPT=$<TARGET_FILE:${name}-page>
-            -DTITLE=${name} -DOUT=${page} -P ${CMAKE_SOURCE_DIR}/cmake/page.cmake
-    DEPENDS ${name}-page ${WEB_DIR}/page.html.in ${CMAKE_SOURCE_DIR}/cmake/page.cmake
+            -DTITLE=${name} -DICON=${icon} -DOUT=${page} -P ${CMAKE_SOURCE_DIR}/cmake/page.cmake
+    DEPENDS ${name}-page ${icon} ${WEB_DIR}/page.html.in ${CMAKE_SOURCE_DIR}/cmake/page.cmake
     COMMENT "Making the page ${name}.html"
     VERBATIM)
   add_custom_target(${name}-html ALL DEPENDS ${page})
