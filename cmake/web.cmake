@@ -33,12 +33,13 @@ set(WEB_DIR ${CMAKE_SOURCE_DIR}/src/console/backend/web)
 # -mbulk-memory makes memset and memcpy single instructions (clearing the
 # screen on every frame); every engine the pages are for has them.
 set(WEB_COMPILE_OPTIONS -fno-exceptions -mbulk-memory)
-# The drawing and the curves are optimised at link time, across their files
-# (the line routine, the clip and the projection inlined where they are
-# called). The rest is not: over the whole program the restart after the end
-# failed with an exception that nothing caught.
-file(GLOB_RECURSE WEB_LTO_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/render/*.cpp ${CMAKE_SOURCE_DIR}/src/curves/*.cpp)
-set_source_files_properties(${WEB_LTO_SOURCES} PROPERTIES COMPILE_OPTIONS -flto)
+# The whole program is optimised at link time, across its files (the line
+# routine, the clip and the projection inlined where they are called). main
+# (src/app/page.cpp) calls the program through a pointer the optimiser cannot
+# see through: code built without exceptions is taken to throw none, and over
+# a direct call the optimiser dropped main's catch of the end, so that the
+# restart after the end failed with an exception that nothing caught.
+list(APPEND WEB_COMPILE_OPTIONS -flto)
 set_source_files_properties(${CMAKE_SOURCE_DIR}/src/app/page.cpp ${CMAKE_SOURCE_DIR}/src/console/console.cpp
   ${CMAKE_SOURCE_DIR}/src/console/backend/scriptwords.cpp PROPERTIES COMPILE_OPTIONS -fexceptions)
 set(WEB_LINK_OPTIONS
@@ -89,6 +90,7 @@ foreach(build "fourview;0" "fourview2;1")
   endif()
   add_custom_command(
     OUTPUT ${icon}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/web
     COMMAND ${WEB_ICON_TOOL} --svg ${flag} ${icon}
     DEPENDS ${WEB_ICON_TOOL}
     COMMENT "Drawing the page icon of ${name}"
