@@ -377,6 +377,13 @@ async function recorded(browser) {
     if (!href.endsWith('#toetsen&taal=nl&keys=a%20esc%207%20tab%20up%20enter%20%2B'))
         fail(`the link keeps the address's parameters that the page knows, and the keys: ${href}`);
     await sameAsReplay(page, 'fourview', words, 'recorded-patient');
+    // From the keyboard: F6 to the link, Space follows it.
+    await page.keyboard.press('F6');
+    await page.keyboard.press(' ');
+    await page.waitForFunction((h) => window.location.href === h && document.body.dataset.caughtUp !== undefined,
+                               { timeout: 30000, polling: 20 }, href).catch(() => fail('F6 and Space did not follow the link'));
+    await waiting(page, 7);
+    if (await linkWords(page) !== words) fail(`the link followed by Space holds "${await linkWords(page)}"`);
     await page.close();
 
     // Escape tapped in the variant's 180-frame series, then the last key:

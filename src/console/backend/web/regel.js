@@ -84,6 +84,12 @@ function fourviewRegel(screen, fullscreen) {
             next(e.shiftKey);
             return true;
         }
+        // Space follows the link, as Enter does (on the button both are the browser's).
+        if (e.key === ' ' && document.activeElement === link) {
+            e.preventDefault();
+            link.click();
+            return true;
+        }
         if (e.key === 'Enter' || e.key === ' ' || modifiers.has(e.key)) return true;
         giveBack();
         return false;
