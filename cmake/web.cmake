@@ -33,12 +33,13 @@ set(WEB_DIR ${CMAKE_SOURCE_DIR}/src/console/backend/web)
 # -mbulk-memory makes memset and memcpy single instructions (clearing the
 # screen on every frame); every engine the pages are for has them.
 set(WEB_COMPILE_OPTIONS -fno-exceptions -mbulk-memory)
-# The drawing and the curves are optimised at link time, across their files
-# (the line routine, the clip and the projection inlined where they are
-# called). The rest is not: over the whole program the restart after the end
-# failed with an exception that nothing caught.
-file(GLOB_RECURSE WEB_LTO_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/render/*.cpp ${CMAKE_SOURCE_DIR}/src/curves/*.cpp)
-set_source_files_properties(${WEB_LTO_SOURCES} PROPERTIES COMPILE_OPTIONS -flto)
+# The whole program is optimised at link time, across its files (the line
+# routine, the clip and the projection inlined where they are called). main
+# (src/app/page.cpp) calls the program through a pointer the optimiser cannot
+# see through: code built without exceptions is taken to throw none, and over
+# a direct call the optimiser dropped main's catch of the end, so that the
+# restart after the end failed with an exception that nothing caught.
+list(APPEND WEB_COMPILE_OPTIONS -flto)
 set_source_files_properties(${CMAKE_SOURCE_DIR}/src/app/page.cpp ${CMAKE_SOURCE_DIR}/src/console/console.cpp
   ${CMAKE_SOURCE_DIR}/src/console/backend/scriptwords.cpp PROPERTIES COMPILE_OPTIONS -fexceptions)
 set(WEB_LINK_OPTIONS
@@ -48,7 +49,22 @@ set(WEB_LINK_OPTIONS
   -sSINGLE_FILE -sENVIRONMENT=web -sFILESYSTEM=0
   -sALLOW_MEMORY_GROWTH=1
   "SHELL:--pre-js ${TALEN_SCRIPT}" "SHELL:--pre-js ${WEB_DIR}/link.js" "SHELL:--pre-js ${WEB_DIR}/taal.js"
+  "SHELL:--pre-js ${WEB_DIR}/volledig.js" "SHELL:--pre-js ${WEB_DIR}/regel.js" "SHELL:--pre-js ${WEB_DIR}/schermtekst.js"
   "SHELL:--pre-js ${WEB_DIR}/keybar.js" "SHELL:--pre-js ${WEB_DIR}/drag.js" "SHELL:--pre-js ${WEB_DIR}/page.js")
+set(WEB_PAGE_SCRIPTS page.js link.js taal.js keybar.js drag.js volledig.js regel.js schermtekst.js)
+list(TRANSFORM WEB_PAGE_SCRIPTS PREPEND ${WEB_DIR}/)
+
+# The page's icon, the program's own, drawn as an SVG by the icon tool built
+# for this machine without its PNG side (the page build has no libpng).
+find_program(FOURVIEW_HOST_CXX NAMES c++ g++ clang++ REQUIRED)
+set(WEB_ICON_TOOL ${CMAKE_BINARY_DIR}/host/iconsvg)
+add_custom_command(
+  OUTPUT ${WEB_ICON_TOOL}
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/host
+  COMMAND ${FOURVIEW_HOST_CXX} -std=c++20 -O1 -DICONGEN_SVG_ONLY ${CMAKE_SOURCE_DIR}/data/icons/icongen.cpp -o ${WEB_ICON_TOOL}
+  DEPENDS ${CMAKE_SOURCE_DIR}/data/icons/icongen.cpp
+  COMMENT "Building the icon tool for this machine"
+  VERBATIM)
 # The present's colour conversion uses 128-bit SIMD; elsewhere it did not pay
 # (the drawing and the text came out slower with it).
 set_source_files_properties(${WEB_DIR}/webbackend.cpp PROPERTIES COMPILE_OPTIONS "-fexceptions;-msimd128")
@@ -64,14 +80,28 @@ foreach(build "fourview;0" "fourview2;1")
   target_compile_options(${name}-page PRIVATE ${WEB_COMPILE_OPTIONS})
   target_link_options(${name}-page PRIVATE ${WEB_LINK_OPTIONS})
   set_target_properties(${name}-page PROPERTIES LINK_DEPENDS
-    "${WEB_DIR}/page.js;${WEB_DIR}/link.js;${WEB_DIR}/taal.js;${WEB_DIR}/keybar.js;${WEB_DIR}/drag.js;${TALEN_SCRIPT};${CMAKE_SOURCE_DIR}/cmake/asyncify-remove.txt")
+    "${WEB_PAGE_SCRIPTS};${TALEN_SCRIPT};${CMAKE_SOURCE_DIR}/cmake/asyncify-remove.txt")
+
+  set(icon ${CMAKE_BINARY_DIR}/web/${name}-icon.svg)
+  if(variant)
+    set(flag --variant)
+  else()
+    set(flag)
+  endif()
+  add_custom_command(
+    OUTPUT ${icon}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/web
+    COMMAND ${WEB_ICON_TOOL} --svg ${flag} ${icon}
+    DEPENDS ${WEB_ICON_TOOL}
+    COMMENT "Drawing the page icon of ${name}"
+    VERBATIM)
 
   set(page ${CMAKE_BINARY_DIR}/web/${name}.html)
   add_custom_command(
     OUTPUT ${page}
     COMMAND ${CMAKE_COMMAND} -DTEMPLATE=${WEB_DIR}/page.html.in -DSCRIPT=$<TARGET_FILE:${name}-page>
-            -DTITLE=${name} -DOUT=${page} -P ${CMAKE_SOURCE_DIR}/cmake/page.cmake
-    DEPENDS ${name}-page ${WEB_DIR}/page.html.in ${CMAKE_SOURCE_DIR}/cmake/page.cmake
+            -DTITLE=${name} -DICON=${icon} -DOUT=${page} -P ${CMAKE_SOURCE_DIR}/cmake/page.cmake
+    DEPENDS ${name}-page ${icon} ${WEB_DIR}/page.html.in ${CMAKE_SOURCE_DIR}/cmake/page.cmake
     COMMENT "Making the page ${name}.html"
     VERBATIM)
   add_custom_target(${name}-html ALL DEPENDS ${page})

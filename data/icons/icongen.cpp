@@ -2,8 +2,13 @@
 // complex parabola turned in four dimensions, in the 16 VGA colours.
 //   icongen [--variant] NAME OUTDIR
 // writes OUTDIR/SIZExSIZE/apps/NAME.png for every size of the hicolor theme
-// and OUTDIR/scalable/apps/NAME.svg, all from the same picture.
+// and OUTDIR/scalable/apps/NAME.svg, all from the same picture;
+//   icongen --svg [--variant] FILE
+// writes only the SVG, to FILE: the pages' icon. Built with ICONGEN_SVG_ONLY
+// it needs no libpng and does only that (the page build has no libpng).
+#ifndef ICONGEN_SVG_ONLY
 #include <png.h>
+#endif
 
 #include <algorithm>
 #include <array>
@@ -145,6 +150,11 @@ Picture network(bool variant, int size) {
     return p;
 }
 
+// The rounded square the picture stands on, with a border.
+constexpr double margin = 0.03, corner = 0.16, borderWidth = 0.035;
+
+#ifndef ICONGEN_SVG_ONLY
+// The picture in pixels, for the PNGs.
 double distanceToSegment(Point p, Point a, Point b) {
     const double dx = b.x - a.x, dy = b.y - a.y;
     const double len2 = dx * dx + dy * dy;
@@ -158,9 +168,6 @@ bool insideTriangle(Point p, Point a, Point b, Point c) {
     const double d1 = side(p, a, b), d2 = side(p, b, c), d3 = side(p, c, a);
     return !((d1 < 0 || d2 < 0 || d3 < 0) && (d1 > 0 || d2 > 0 || d3 > 0));
 }
-
-// The rounded square the picture stands on, with a border.
-constexpr double margin = 0.03, corner = 0.16, borderWidth = 0.035;
 
 double roundedSquareDistance(Point p) {
     // Signed distance, negative inside.
@@ -249,6 +256,8 @@ bool writePng(const std::string& path, const std::vector<uint8_t>& rgba, int siz
     return std::fclose(f) == 0;
 }
 
+#endif
+
 std::string hex(int colour) {
     char s[8];
     std::snprintf(s, sizeof s, "#%02x%02x%02x", vga[size_t(colour)].r, vga[size_t(colour)].g, vga[size_t(colour)].b);
@@ -290,12 +299,26 @@ std::string svg(const Picture& pic) {
 }
 }  // namespace
 
+bool writeSvg(const std::filesystem::path& file, bool variant) {
+    std::ofstream out(file);
+    out << svg(network(variant, 256));
+    if (out.flush()) return true;
+    std::fprintf(stderr, "icongen: cannot write %s\n", file.string().c_str());
+    return false;
+}
+
 int main(int argc, char** argv) {
     int a = 1;
-    bool variant = false;
+    bool variant = false, svgOnly = false;
+    if (a < argc && std::strcmp(argv[a], "--svg") == 0) svgOnly = true, ++a;
     if (a < argc && std::strcmp(argv[a], "--variant") == 0) variant = true, ++a;
-    if (argc - a != 2) {
-        std::fprintf(stderr, "usage: icongen [--variant] NAME OUTDIR\n");
+    if (svgOnly && argc - a == 1) return writeSvg(argv[a], variant) ? 0 : 1;
+#ifdef ICONGEN_SVG_ONLY
+    std::fprintf(stderr, "usage: icongen --svg [--variant] FILE\n");
+    return 2;
+#else
+    if (svgOnly || argc - a != 2) {
+        std::fprintf(stderr, "usage: icongen [--variant] NAME OUTDIR\n       icongen --svg [--variant] FILE\n");
         return 2;
     }
     const std::string name = argv[a];
@@ -312,11 +335,6 @@ int main(int argc, char** argv) {
     }
     const std::filesystem::path dir = outdir / "scalable" / "apps";
     std::filesystem::create_directories(dir);
-    std::ofstream out(dir / (name + ".svg"));
-    out << svg(network(variant, 256));
-    if (!out.flush()) {
-        std::fprintf(stderr, "icongen: cannot write %s\n", (dir / (name + ".svg")).string().c_str());
-        return 1;
-    }
-    return 0;
+    return writeSvg(dir / (name + ".svg"), variant) ? 0 : 1;
+#endif
 }

@@ -11,6 +11,14 @@
 #include "shell/hoofdlus.h"
 #include "state/variant.h"
 
+namespace {
+// The program, called through a pointer that the link-time optimiser cannot
+// see through. The program is built without exceptions, which tells the
+// optimiser that it throws none; called directly, main's catch of the end
+// that the backend throws through it would be optimised away.
+void (*volatile program)() = programma;
+}  // namespace
+
 int main() {
     WebBackend page;
     setBackend(&page);
@@ -21,7 +29,7 @@ int main() {
         try {
             try {
                 screen = Screen{};
-                programma();
+                program();
             } catch (const std::exception& e) {
                 std::fprintf(stderr, "%s: %s\n", variant ? "fourview2" : "fourview", e.what());
             }

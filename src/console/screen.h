@@ -31,6 +31,10 @@ struct TextCell {
     uint8_t ch = ' ';     // code page 437
     uint8_t color = 0;
     bool printed = false;
+
+    // Whether it reads as a blank: nothing printed, a blank character, or
+    // text in black, which the black screen does not show.
+    bool showsBlank() const { return !printed || color == 0 || ch == ' ' || ch == 0 || ch == 255; }
 };
 
 // What a drag across the screen and the mouse wheel stand for, as the

@@ -119,3 +119,36 @@ TEST(ScriptWriter, WritesWhatReadsBackTheSame) {
     for (const ScriptItem& it : readScript("gap 1 a wait 2 b \"c\"@0.5 shot x d").items) again.item(it);
     EXPECT_EQ(again.text(), "gap 1 a gap 3 b c@0.5 gap 1 d");
 }
+
+// Characters typed one after another at the usual gap are one text word, so
+// that a character beyond ASCII keeps its bytes together and a typed function
+// reads as typed; a key of another kind, another gap or a timed key ends it.
+TEST(ScriptWriter, JoinsTypedCharactersIntoAText) {
+    const struct {
+        const char* script;
+        const char* written;
+    } cases[] = {
+        {"a esc 7 tab", "a esc 7 tab"},
+        {"s i n ( X ) enter", "\"sin(X)\" enter"},
+        {"\"Z^3 - 2i/z\" enter", "\"Z^3 - 2i/z\" enter"},
+        {"\"\xc3\xa9\" enter \"\xe2\x86\x91\"", "\"\xc3\xa9\" enter \"\xe2\x86\x91\""},
+        {"\"a\\\"b\\\\c\" \"#\" d", "\"a\\\"b\\\\c#d\""},
+        {"\"ab\"@0.5 c gap 1 d e", "\"abc\"@0.5 gap 1 \"de\""},
+        {"x@0.5 y z@1 space w", "\"xy\"@0.5 \"z w\"@1"},
+        {"space a", "space a"},
+    };
+    for (const auto& c : cases) {
+        const Script read = readScript(c.script);
+        ScriptWriter w;
+        for (const ScriptItem& it : read.items) w.item(it);
+        EXPECT_EQ(w.text(), c.written) << c.script;
+        EXPECT_EQ(w.keys(), read.keys) << c.script;
+        const Script back = readScript(w.text());
+        ASSERT_EQ(back.items.size(), read.items.size()) << c.script;
+        for (size_t i = 0; i < back.items.size(); ++i) {
+            EXPECT_EQ(back.items[i].key, read.items[i].key) << c.script << " " << i;
+            EXPECT_EQ(back.items[i].timed, read.items[i].timed) << c.script << " " << i;
+            EXPECT_EQ(back.items[i].delay, read.items[i].delay) << c.script << " " << i;
+        }
+    }
+}

@@ -10,7 +10,9 @@
 // drag(x, y, moves, pointer type 'mouse' or 'touch'): down at (x, y) in CSS
 // pixels, then each move of [dx, dy] in turn, then up, wheel(x, y, deltaY):
 // one turn of the mouse wheel over (x, y),
-// screenshot(file) of the viewport in device pixels, setViewport(width,
+// click(x, y) at a point in CSS pixels, pressWith(modifier, key), axTree()
+// (Chromium: the accessibility tree's nodes, as Accessibility.getFullAXTree
+// gives them), screenshot(file) of the viewport in device pixels, setViewport(width,
 // height, ratio) (WebKit: its ratio only), close().
 'use strict';
 const fs = require('fs');
@@ -103,6 +105,20 @@ class PuppeteerPage {
             send('pointerup', x, y);
         }, x, y, moves, type);
     }
+    click(x, y) { return this.page.mouse.click(x, y); }
+    async pressWith(modifier, key) {
+        await this.page.keyboard.down(modifier);
+        await this.page.keyboard.press(key);
+        await this.page.keyboard.up(modifier);
+    }
+    async axTree() {
+        const session = await this.page.createCDPSession();
+        try {
+            return (await session.send('Accessibility.getFullAXTree')).nodes;
+        } finally {
+            await session.detach();
+        }
+    }
     screenshot(file) { return this.page.screenshot({ path: file }); }
     setViewport(width, height, ratio) { return this.page.setViewport({ width, height, deviceScaleFactor: ratio }); }
     close() { return this.page.close(); }
@@ -168,6 +184,7 @@ const webdriverKeys = {
     Escape: '\uE00C', Enter: '\uE007', Tab: '\uE004', Backspace: '\uE003',
     ArrowLeft: '\uE012', ArrowUp: '\uE013', ArrowRight: '\uE014', ArrowDown: '\uE015',
     Home: '\uE011', End: '\uE010', PageUp: '\uE00E', PageDown: '\uE00F',
+    F6: '\uE036', Alt: '\uE00A', Shift: '\uE008',
 };
 
 function freePort() {
@@ -218,10 +235,12 @@ class WebDriverPage {
             actions: [{ type: 'key', id: 'keys', actions: [{ type: 'keyDown', value }, { type: 'keyUp', value }] }],
         });
     }
-    tap() {
+    tap() { return this.click(20, 20); }
+    click(x, y) {
         return this.call('POST', '/actions', {
             actions: [{ type: 'pointer', id: 'mouse', parameters: { pointerType: 'mouse' }, actions: [
-                { type: 'pointerMove', x: 20, y: 20 }, { type: 'pointerDown', button: 0 }, { type: 'pointerUp', button: 0 }] }],
+                { type: 'pointerMove', x: Math.round(x), y: Math.round(y) }, { type: 'pointerDown', button: 0 },
+                { type: 'pointerUp', button: 0 }] }],
         });
     }
     drag(x, y, moves, type) {
@@ -240,6 +259,14 @@ class WebDriverPage {
                 { type: 'scroll', x: Math.round(x), y: Math.round(y), deltaX: 0, deltaY, origin: 'viewport' }] }],
         });
     }
+    pressWith(modifier, key) {
+        const m = webdriverKeys[modifier], value = key.length === 1 ? key : webdriverKeys[key];
+        return this.call('POST', '/actions', {
+            actions: [{ type: 'key', id: 'keys', actions: [{ type: 'keyDown', value: m }, { type: 'keyDown', value },
+                                                           { type: 'keyUp', value }, { type: 'keyUp', value: m }] }],
+        });
+    }
+    axTree() { throw new Error('WebKit: no accessibility tree over WebDriver'); }
     // WebKit's screenshot is of what it last painted, which may lag behind
     // the layout the page reports: first a frame painted after the next.
     async screenshot(file) {

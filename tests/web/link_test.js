@@ -2,8 +2,12 @@
 // headless, against the replay tools:
 //   node link_test.js CHECK PAGES_DIR REPLAY REPLAY2 E2E_COMPARE WORK_DIR
 // CHECK is one of:
+//   sizes     a table of windows and devices (phones upright and sideways at
+//             ratios 3 and 2.625, a tablet, 200 x 160, a desktop at 1 and
+//             1.25): the screen's size, whole or even, and nothing over
+//             anything else
 //   touch     a phone in portrait and in landscape: the key bar beside or under
-//             the screen, never over it, the screen whole-number enlarged; taps
+//             the screen, never over it, the screen filling its room; taps
 //             (and the field that takes the device's own keyboard) give the
 //             replay's pictures for the same words; a held arrow repeats
 //   links     pages opened with #keys= links give the replay's pictures for
@@ -127,14 +131,37 @@ async function geometry(page, viewport, name) {
         if (r.left < 0 || r.top < 0 || r.right > viewport.width + 0.5 || r.bottom > viewport.height + 0.5)
             fail(`${name}: ${JSON.stringify(r)} is not inside the window`);
     // Layout sizes come in 64ths of a CSS pixel.
-    const near = (a, b) => Math.abs(a - b) < 0.01;
-    if (!(k > 0.99 && near(k, Math.round(k)) && near(screen.height * viewport.deviceScaleFactor / 480, k)))
-        fail(`${name}: the screen's enlargement ${k} is not whole`);
+    const fit = await fitOf(page);
+    if (!fit.right) fail(`${name}: the screen is ${fit.kind} at ${fit.scale}, where ${fit.want}: ${JSON.stringify(fit)}`);
     if (touchAction !== 'none') fail(`${name}: the page may zoom on the key bar (touch-action ${touchAction})`);
     const beside = viewport.width > viewport.height;
     if (beside ? !(bar.left >= screen.right) : !(bar.top >= screen.bottom))
         fail(`${name}: the bar is not ${beside ? 'beside' : 'under'} the screen`);
     return k;
+}
+
+// How the screen is fitted into its room, against the rule: a whole
+// enlargement k x k where it fills at least 80 % of the room's width or
+// height, else evenly scaled to fill the room (the same scale across and
+// down, to a device pixel, sampled to the nearest pixel), and in a room
+// smaller than the screen shrunk to fill it, smoothly; the room's share it
+// takes.
+function fitOf(page) {
+    return page.evaluate(() => {
+        const dpr = devicePixelRatio, c = document.getElementById('scherm'), r = document.getElementById('ruimte').getBoundingClientRect();
+        const b = c.getBoundingClientRect();
+        const w = b.width * dpr, h = b.height * dpr, across = Math.floor(r.width * dpr + 0.01), down = Math.floor(r.height * dpr + 0.01);
+        const fits = Math.min(across / 640, down / 480), whole = Math.floor(fits) / fits >= 0.8;
+        const near = (a, x) => Math.abs(a - x) < 0.01;
+        const scale = w / 640, sharp = getComputedStyle(c).imageRendering;
+        const fills = (Math.abs(w - across) <= 1 || Math.abs(h - down) <= 1) && Math.abs(w / 640 - h / 480) <= 1 / 240;
+        const right = fits < 1 ? fills && c.className === '' && sharp !== 'pixelated' && sharp !== 'crisp-edges'
+            : whole ? near(scale, Math.floor(fits)) && near(h / 480, scale) && c.className === 'heel'
+            : fills && c.className === 'gelijk' && (sharp === 'pixelated' || sharp === 'crisp-edges');
+        const kind = { heel: 'whole', gelijk: 'even', '': 'shrunk' }[c.className];
+        return { right, kind, want: fits < 1 ? 'shrunk' : whole ? `${Math.floor(fits)} whole` : 'even',
+                 scale, share: Math.max(w / across, h / down), css: [b.width, b.height], device: [w, h], sharp };
+    });
 }
 
 async function tap(page, word) {
@@ -215,6 +242,54 @@ async function touch(browser) {
     if (page.errors.length) fail('the page threw: ' + page.errors.join('; '));
 }
 
+// --- sizes ---
+
+const phoneUp = (width, height, deviceScaleFactor) => ({ width, height, deviceScaleFactor, isMobile: true, hasTouch: true });
+const sizesTable = [
+    { name: 'phone upright, ratio 3', viewport: phoneUp(390, 844, 3), leastWidth: 370 },
+    { name: 'phone upright, ratio 2.625', viewport: phoneUp(412, 915, 2.625), leastWidth: 390 },
+    { name: 'phone sideways, ratio 3', viewport: phoneUp(844, 390, 3) },
+    { name: 'phone sideways, ratio 2.625', viewport: phoneUp(915, 412, 2.625) },
+    { name: 'tablet upright', viewport: phoneUp(820, 1180, 2) },
+    { name: 'tablet sideways', viewport: phoneUp(1180, 820, 2) },
+    { name: '200 x 160', viewport: { width: 200, height: 160, deviceScaleFactor: 1 } },
+    { name: 'desktop', viewport: desk },
+    { name: 'desktop at 1.25', viewport: { ...desk, deviceScaleFactor: 1.25 } },
+];
+
+async function sizes(browser) {
+    for (const c of sizesTable) {
+        const page = await open(browser, pageUrl('fourview'), c.viewport);
+        await waiting(page, 0);
+        await page.evaluate(() => new Promise((r) => requestAnimationFrame(() => r())));
+        const fit = await fitOf(page);
+        const parts = await page.evaluate(() => Object.fromEntries(['scherm', 'regel', 'melding', 'toetsen'].map((id) => {
+            const e = document.getElementById(id), r = e.getBoundingClientRect();
+            return [id, e.hidden ? null : { left: r.left, top: r.top, right: r.right, bottom: r.bottom }];
+        })));
+        const keys = await page.$$eval('#toetsen button', (bs) => bs.map((b) => ({
+            key: b.dataset.key || b.id, fits: b.scrollWidth <= b.clientWidth && b.scrollHeight <= b.clientHeight })));
+        const [hint, fullKey] = await page.evaluate(() => [document.getElementById('hulp').textContent, !!document.getElementById('volledig')]);
+        const v = c.viewport;
+        console.log(`${c.name.padEnd(28)} ${v.width}x${v.height} at ${v.deviceScaleFactor}: screen ${fit.css.map((x) => x.toFixed(1)).join('x')} px, ` +
+                    `${fit.device.map((x) => x.toFixed(0)).join('x')} device px, ${fit.kind} ${fit.scale.toFixed(3)}, ` +
+                    `${(fit.share * 100).toFixed(0)} % of its room` + (parts.toetsen ? ', with the key bar' : ''));
+        if (!fit.right) fail(`${c.name}: the screen is ${fit.kind} at ${fit.scale}, where ${fit.want}: ${JSON.stringify(fit)}`);
+        const shown = Object.entries(parts).filter(([, r]) => r && r.right > r.left && r.bottom > r.top);
+        for (const [a, r] of shown) {
+            if (r.left < -0.5 || r.top < -0.5 || r.right > v.width + 0.5 || r.bottom > v.height + 0.5)
+                fail(`${c.name}: #${a} ${JSON.stringify(r)} is not inside the window`);
+            for (const [b, q] of shown) if (a < b && overlap(r, q)) fail(`${c.name}: #${a} and #${b} overlap: ${JSON.stringify([r, q])}`);
+        }
+        if (c.leastWidth && !(fit.css[0] >= c.leastWidth)) fail(`${c.name}: the screen is ${fit.css[0]} px wide, not ${c.leastWidth}`);
+        const cut = keys.filter((k) => !k.fits).map((k) => k.key);
+        if (cut.length) fail(`${c.name}: the labels of ${cut.join(', ')} do not fit their keys`);
+        if (v.hasTouch && (hint.includes('Alt+Enter') || !fullKey || !parts.toetsen))
+            fail(`${c.name}: a device without a keyboard has the hint "${hint}", ${fullKey ? 'a' : 'no'} full-screen key`);
+        await page.close();
+    }
+}
+
 // --- links ---
 
 const welcomeWords = 'a esc 7 tab';
@@ -239,8 +314,11 @@ async function links(browser) {
         { name: 'preference', program: 'fourview', words: welcomeWords + ' up up up enter down right', keys: 10 },
         { name: 'escape', program: 'fourview2', words: welcomeWords + ' enter esc@0.3', keys: 6 },
         { name: 'timing', program: 'fourview2', words: 'gap 1 ' + welcomeWords + ' wait 2 enter "e"@0.55 enter', keys: 7 },
-        // A typed function: its text travels in the link as typed.
-        { name: 'typed', program: 'fourview', words: welcomeWords + ' down enter up enter "sin(X)/X" enter' + ' enter'.repeat(9), keys: 26 },
+        // A typed function: its text travels in the link as typed, one text
+        // word, and so do characters beyond ASCII, each of their bytes a key.
+        { name: 'typed', program: 'fourview', words: welcomeWords + ' down enter up enter "sin(X)/X" enter' + ' enter'.repeat(9), keys: 26,
+          exact: true },
+        { name: 'beyond-ASCII', program: 'fourview', words: welcomeWords + ' down enter up enter "é(X)+Ω↑" enter', keys: 20, exact: true },
         // The inverse form, its '=' in the link as typed.
         { name: 'inverse', program: 'fourview', words: welcomeWords + ' down enter up enter "X=Y^2" enter' + ' enter'.repeat(9), keys: 23 },
     ];
@@ -251,6 +329,17 @@ async function links(browser) {
         const again = await linkWords(page);
         await sameAsReplay(page, c.program, again, 'link-' + c.name + '-again');
         console.log(`  its own link: ${again}`);
+        if (c.exact) {
+            // Word for word what it was opened with; opened, the same keys
+            // and the same picture.
+            if (again !== c.words) fail(`${c.name}: the page's own link holds "${again}", not "${c.words}"`);
+            const href = await page.$eval('#link', (a) => a.href);
+            const reopened = await open(browser, href);
+            await waiting(reopened, c.keys);
+            await sameAsReplay(reopened, c.program, c.words, 'link-' + c.name + '-reopened');
+            if (await linkWords(reopened) !== c.words) fail(`${c.name}: reopened, its link holds "${await linkWords(reopened)}"`);
+            await reopened.close();
+        }
         await page.close();
     }
     // Long links: a menu walked through for 4,000 keys; ten drawings of the
@@ -277,7 +366,8 @@ async function links(browser) {
 
 async function recorded(browser) {
     // Typed patiently the link holds the plain words.
-    let page = await open(browser, pageUrl('fourview', '#toetsen&taal=nl'));
+    // A parameter the page does not know is left out of its link.
+    let page = await open(browser, pageUrl('fourview', '#toetsen&onbekend=1&taal=nl'));
     for (const [i, k] of ['a', 'Escape', '7', 'Tab', 'ArrowUp', 'Enter', '+'].entries()) {
         await waiting(page, i);
         await page.keyboard.press(k);
@@ -287,8 +377,15 @@ async function recorded(browser) {
     if (words !== welcomeWords + ' up enter +') fail(`the link after 7 keys holds "${words}"`);
     const href = await page.$eval('#link', (a) => a.href);
     if (!href.endsWith('#toetsen&taal=nl&keys=a%20esc%207%20tab%20up%20enter%20%2B'))
-        fail(`the link keeps the address's other parameters and the keys: ${href}`);
+        fail(`the link keeps the address's parameters that the page knows, and the keys: ${href}`);
     await sameAsReplay(page, 'fourview', words, 'recorded-patient');
+    // From the keyboard: F6 to the link, Space follows it.
+    await page.keyboard.press('F6');
+    await page.keyboard.press(' ');
+    await page.waitForFunction((h) => window.location.href === h && document.body.dataset.caughtUp !== undefined,
+                               { timeout: 30000, polling: 20 }, href).catch(() => fail('F6 and Space did not follow the link'));
+    await waiting(page, 7);
+    if (await linkWords(page) !== words) fail(`the link followed by Space holds "${await linkWords(page)}"`);
     await page.close();
 
     // Escape tapped in the variant's 180-frame series, then the last key:
@@ -320,6 +417,9 @@ async function bad(browser) {
         { name: 'an open text', fragment: 'keys=%22abc', says: 'keys:1: unterminated text' },
         { name: '5,000 keys', fragment: 'keys=' + 'up%20'.repeat(5000), says: 'keys:1: more than 4000 keys' },
         { name: 'broken URL-encoding', fragment: 'keys=enter%E0%A4%A', says: 'niet goed URL-gecodeerd' },
+        { name: 'keys= twice', fragment: 'keys=up&taal=nl&keys=down', says: 'de link heeft meer dan één keys=' },
+        // A word beyond ASCII, shown as its characters, not their bytes.
+        { name: 'an arrow', fragment: 'keys=' + encodeURIComponent('up ↑ "é"'), says: 'keys:1: unknown key ↑' },
         { name: 'a 1 MB fragment', fragment: 'keys=' + 'x'.repeat(1 << 20),
           says: 'keys:1: unknown key ' + 'x'.repeat(40) + '...' },
     ];
@@ -332,6 +432,10 @@ async function bad(browser) {
         const message = await page.$eval('#melding', (e) => (e.hidden ? '' : e.textContent));
         console.log(`${c.name}: the first screen waits for a key ${seconds.toFixed(2)} s after the page began, saying "${message}"`);
         if (!message.includes(c.says)) fail(`${c.name}: the page says "${message}", not "${c.says}"`);
+        // The message wraps, whole, under the screen.
+        const m = await page.$eval('#melding', (e) => ({ wide: e.scrollWidth > e.clientWidth, style: getComputedStyle(e).textOverflow }));
+        const screen = await box(page, '#scherm'), under = await box(page, '#melding');
+        if (m.wide || m.style === 'ellipsis' || overlap(screen, under)) fail(`${c.name}: the message is cut or over the screen: ${JSON.stringify(m)}`);
         if (!same(await canvasPicture(page, 'bad'), first)) fail(`${c.name}: the page does not start from its first screen`);
         if (page.errors.length) fail(`${c.name}: the page threw: ${page.errors.join('; ')}`);
         // It goes on as a page without a link does.
@@ -344,7 +448,7 @@ async function bad(browser) {
 
 (async () => {
     fs.mkdirSync(workDir, { recursive: true });
-    const checks = { touch, links, recorded, bad };
+    const checks = { sizes, touch, links, recorded, bad };
     if (!checks[check]) fail('unknown check ' + check);
     const browser = await launch();
     try {

@@ -1,6 +1,7 @@
 // The pages in a browser engine, headless, against the replay tools:
 //   node page_test.js CHECK ENGINE PAGES_DIR REPLAY REPLAY2 E2E_COMPARE WORK_DIR
-// CHECK is one of: pictures, idle, sound, escape, screen, restart, language, drag; ENGINE one
+// CHECK is one of: pictures, idle, sound, escape, screen, restart, language,
+// drag, reader, fullscreen; ENGINE one
 // of chromium, firefox, webkit (engines.js). Each key is typed once the page
 // waits for one, as a patient user would, like the window test does.
 'use strict';
@@ -147,8 +148,17 @@ async function pictures(browser) {
         }
     }
     // From a web server the page is the same page.
+    // It asks the server for nothing else, not even /favicon.ico: its icon
+    // is in it.
     const file = pageFile('fourview');
+    const asked = [];
     const server = http.createServer((req, res) => {
+        asked.push(req.url);
+        if (req.url !== '/fourview.html') {
+            res.writeHead(404);
+            res.end();
+            return;
+        }
         res.writeHead(200, { 'Content-Type': 'text/html; charset=utf-8' });
         res.end(fs.readFileSync(file));
     });
@@ -157,7 +167,12 @@ async function pictures(browser) {
         const page = await browser.open(`http://127.0.0.1:${server.address().port}/fourview.html#taal=nl`);
         await typeKeys(page, welcome.keys);
         console.log('fourview from a web server: ' + await sameAsReplay(page, replay, welcome.tokens, 'served-main-menu'));
+        const icon = await page.evaluate(() => document.querySelector('link[rel=icon]').href.slice(0, 26));
+        await sleep(1000);
         await page.close();
+        if (asked.length !== 1 || icon !== 'data:image/svg+xml,<svg xm')
+            fail(`the page asked the server for ${asked.join(', ')}; its icon is ${icon}...`);
+        console.log(`the server was asked for ${asked.join(', ')} only; the icon is a data: URL`);
     } finally {
         server.close();
     }
@@ -247,11 +262,13 @@ function recordAudio() {
         o.stop = function (t) { record('stop', 0, t); return stop.call(this, t); };
         return o;
     };
-    const suspend = Context.prototype.suspend;
-    Context.prototype.suspend = function () {
-        record('suspend', 0, this.currentTime);
-        return suspend.call(this);
-    };
+    for (const method of ['suspend', 'close']) {
+        const original = Context.prototype[method];
+        Context.prototype[method] = function () {
+            record(method, 0, this.currentTime);
+            return original.call(this);
+        };
+    }
     const createGain = Context.prototype.createGain;
     Context.prototype.createGain = function () {
         const g = createGain.call(this);
@@ -305,8 +322,9 @@ const menuTuneAsScheduled = (events) => tuneAsScheduled(events, 'the main menu\'
     [[3, 0, 0], [3, 7, 2], [4, 0, 4]], 5);
 
 // After a key the next welcome page's tune, "l18o3g", is handed to Web
-// Audio; a second after it has ended the context rests, and the next key's
-// tune wakes it again.
+// Audio; a second after it has ended the context is closed (a suspended one
+// keeps Chromium's audio thread busy for seconds), and the next key's tune
+// has a new one.
 async function tuneAfterKeyThenRest(page) {
     await page.evaluate(() => { window.recordedAudio.length = 0; });
     await page.press('a');
@@ -315,28 +333,29 @@ async function tuneAfterKeyThenRest(page) {
     if (f.length !== 1 || !near(f[0].value, noteFrequency(3, 7)))
         fail('after the first key the next tune did not sound: ' + JSON.stringify(f));
     try {
-        await page.waitFor(() => fourviewPage.sound === 'suspended' &&
-                                 window.recordedAudio.some((e) => e.what === 'suspend'), null, 15000);
+        await page.waitFor(() => fourviewPage.sound === 'none' &&
+                                 window.recordedAudio.some((e) => e.what === 'close'), null, 15000);
     } catch (e) {
-        fail(`the audio context does not rest after the tune (${await page.evaluate(() => fourviewPage.sound)})`);
+        fail(`the audio context is not closed after the tune (${await page.evaluate(() => fourviewPage.sound)})`);
     }
     // Not before the tune has ended and a second has passed (where the
     // context ran at all: a browser without a sound device may never start it).
     const events = await page.evaluate(() => window.recordedAudio);
-    const stop = events.find((e) => e.what === 'stop'), rest = events.find((e) => e.what === 'suspend');
+    if (events.some((e) => e.what === 'suspend')) fail('the audio context was suspended, not closed');
+    const stop = events.find((e) => e.what === 'stop'), rest = events.find((e) => e.what === 'close');
     if (rest.time > 0 && !(rest.time >= stop.time + 0.95))
         fail(`the context rested at ${rest.time.toFixed(3)} s, its tune ending at ${stop.time.toFixed(3)} s`);
-    console.log(rest.time > 0 ? `the tune ended at ${stop.time.toFixed(3)} s of audio time, the context rested at ${rest.time.toFixed(3)} s`
-                              : 'the context never ran (this browser starts none here); it was told to rest after the tune');
+    console.log(rest.time > 0 ? `the tune ended at ${stop.time.toFixed(3)} s of audio time, the context was closed at ${rest.time.toFixed(3)} s`
+                              : 'the context never ran (this browser starts none here); it was closed after the tune');
     await page.press('Escape');
     await waiting(page, 2);
     const g = (await page.evaluate(() => window.recordedAudio)).filter((e) => e.what === 'frequency');
     // The third welcome page's tune, "l18o3e".
     if (g.length !== 2 || !near(g[1].value, noteFrequency(3, 4)))
-        fail('after the context rested the next tune did not sound: ' + JSON.stringify(g));
+        fail('after the context was closed the next tune did not sound: ' + JSON.stringify(g));
     const state = await page.evaluate(() => fourviewPage.sound);
-    if (state === 'suspended') console.log('the context was woken (it starts when the browser lets it)');
-    console.log('tunes after keys as scheduled, and the context rested in between');
+    if (state === 'suspended') console.log('a new context was made (it starts when the browser lets it)');
+    console.log('tunes after keys as scheduled, and the context closed in between');
     // The last welcome keys, and the main menu's tune note for note.
     await page.press('7');
     await waiting(page, 3);
@@ -498,9 +517,12 @@ function drawCheckerboard() {
 }
 
 // The screen on the page, from a screenshot in device pixels: every screen
-// pixel k x k device pixels of its own colour, from a whole device pixel on,
-// and nothing outside the page's black in the room above the line.
-function crisp(shot, k, roomBottom, what) {
+// pixel k x k device pixels of its own colour (scale k whole), or, where the
+// screen fills the room evenly (even), k or k + 1 device pixels across and
+// down, so that a line is at most one device pixel uneven; from a whole
+// device pixel on, and nothing outside the page's black in the room above
+// the line.
+function crisp(shot, scale, even, roomBottom, what) {
     const picture = readShot(shot);
     const { width, rgb } = picture, height = Math.min(picture.height, roomBottom);
     let x0 = width, y0 = height, x1 = -1, y1 = -1;
@@ -514,21 +536,41 @@ function crisp(shot, k, roomBottom, what) {
         }
     }
     const w = x1 - x0 + 1, h = y1 - y0 + 1;
-    if (w !== 640 * k || h !== 480 * k) fail(`${what}: the screen covers ${w}x${h} device pixels at (${x0}, ${y0}), not ${640 * k}x${480 * k}`);
+    const wantW = Math.round(640 * scale), wantH = Math.round(480 * scale), slack = even ? 1 : 0;
+    if (Math.abs(w - wantW) > slack || Math.abs(h - wantH) > slack)
+        fail(`${what}: the screen covers ${w}x${h} device pixels at (${x0}, ${y0}), not ${wantW}x${wantH}`);
+    const white = (x, y) => { const i = 3 * (width * y + x); return rgb[i] === 255 && rgb[i + 1] === 255 && rgb[i + 2] === 255; };
+    // Where each screen column and row begins, from the first row and column.
+    const starts = (n, at) => {
+        const s = [0];
+        for (let i = 1; i < n; ++i) if (at(i) !== at(i - 1)) s.push(i);
+        return s;
+    };
+    const columns = starts(w, (i) => white(x0 + i, y0)), rows = starts(h, (j) => white(x0, y0 + j));
+    const lengths = (s, n) => s.map((v, i) => (i + 1 < s.length ? s[i + 1] : n) - v);
+    const allowed = even ? [Math.floor(scale), Math.ceil(scale)] : [scale];
+    for (const [name, s, n, count] of [['columns', columns, w, 640], ['rows', rows, h, 480]]) {
+        const l = lengths(s, n);
+        if (s.length !== count || !l.every((v) => allowed.includes(v)))
+            fail(`${what}: ${s.length} screen ${name}, of ${[...new Set(l)].sort((a, b) => a - b).join(', ')} device pixels, ` +
+                 `not ${count} of ${allowed.join(' or ')}`);
+    }
+    const column = new Int32Array(w), row = new Int32Array(h);
+    columns.forEach((v, i) => column.fill(i, v));
+    rows.forEach((v, i) => row.fill(i, v));
     const bad = [];
     for (let y = y0; y <= y1; ++y) {
         for (let x = x0; x <= x1; ++x) {
             const i = 3 * (width * y + x);
-            const white = (Math.floor((x - x0) / k) + Math.floor((y - y0) / k)) % 2 === 0;
-            const want = white ? [255, 255, 255] : [0, 0, 0xaa];
+            const want = (column[x - x0] + row[y - y0]) % 2 === 0 ? [255, 255, 255] : [0, 0, 0xaa];
             if (rgb[i] !== want[0] || rgb[i + 1] !== want[1] || rgb[i + 2] !== want[2]) {
                 if (bad.length < 5) bad.push(`(${x}, ${y}) ${rgb[i]},${rgb[i + 1]},${rgb[i + 2]}`);
                 else if (bad.length === 5) bad.push('...');
             }
         }
     }
-    if (bad.length) fail(`${what}: screen pixels not ${k}x${k} device pixels of their colour: ${bad.join(' ')}`);
-    return `${640 * k}x${480 * k} device pixels at (${x0}, ${y0})`;
+    if (bad.length) fail(`${what}: screen pixels not whole device pixels of their colour: ${bad.join(' ')}`);
+    return `${w}x${h} device pixels at (${x0}, ${y0})` + (even ? `, evenly ${allowed.join(' or ')} a screen pixel` : '');
 }
 
 // Keys that the page takes from the browser, and keys it leaves alone: a
@@ -539,7 +581,9 @@ const keyTable = [
     { key: 'ArrowDown', code: 'ArrowDown', taken: true },
     { key: 'Enter', code: 'Enter', alt: true, taken: true },  // full screen
     { key: 'F11', code: 'F11', taken: true },  // full screen
-    ...Array.from({ length: 10 }, (_, n) => ({ key: 'F' + (n + 1), code: 'F' + (n + 1), taken: false })),
+    // F6 goes between the screen and the line under it, as browsers go
+    // between a page's parts with it.
+    ...Array.from({ length: 10 }, (_, n) => ({ key: 'F' + (n + 1), code: 'F' + (n + 1), taken: n + 1 === 6 })),
     { key: 'F12', code: 'F12', taken: false },
     { key: 'r', code: 'KeyR', ctrl: true, taken: false },
 ];
@@ -548,13 +592,15 @@ const keyTable = [
 // the screen at that ratio.
 async function crispAt(page, ratio) {
     // Fitted at this ratio, to the largest whole enlargement that fits the
-    // room (reckoned here on its own).
+    // room, or evenly to the room where that leaves the screen under 80 % of
+    // its width or height (reckoned here on its own).
     const fitted = () => {
         const r = document.getElementById('ruimte').getBoundingClientRect(), dpr = window.devicePixelRatio;
-        const k = Math.floor(Math.min(Math.floor(r.width * dpr) / 640, Math.floor(r.height * dpr) / 480));
-        return [dpr, fourviewPage.fittedRatio, fourviewPage.scale, k];
+        const fits = Math.min(Math.floor(r.width * dpr) / 640, Math.floor(r.height * dpr) / 480);
+        const even = fits >= 1 && Math.floor(fits) / fits < 0.8;
+        return [dpr, fourviewPage.fittedRatio, fourviewPage.scale, even ? fits : Math.floor(fits), even];
     };
-    const done = ([dpr, at, scale, k]) => Math.abs(dpr - ratio) < 1e-6 && at === dpr && scale === k;
+    const done = ([dpr, at, scale, k]) => Math.abs(dpr - ratio) < 1e-6 && at === dpr && Math.abs(scale - k) < 0.005;
     const end = Date.now() + 10000;
     let state;
     while (!done(state = await page.evaluate(fitted))) {
@@ -564,12 +610,61 @@ async function crispAt(page, ratio) {
         }
         await sleep(20);
     }
-    const k = state[2];
+    const [k, even] = [state[2], state[4]];
     const roomBottom = await page.evaluate(() =>
         Math.floor(document.getElementById('ruimte').getBoundingClientRect().bottom * window.devicePixelRatio));
     const shot = path.join(workDir, `ratio-${ratio}.png`);
     await page.screenshot(shot);
-    console.log(`ratio ${ratio}: ${k} device pixels a screen pixel, ${crisp(shot, k, roomBottom, 'ratio ' + ratio)}`);
+    console.log(`ratio ${ratio}: ${k.toFixed(3)} device pixels a screen pixel, ${crisp(shot, k, even, roomBottom, 'ratio ' + ratio)}`);
+}
+
+// The centre of an element, clicked.
+async function clickOn(page, selector) {
+    const [x, y] = await page.evaluate((sel) => {
+        const r = document.querySelector(sel).getBoundingClientRect();
+        return [r.left + r.width / 2, r.top + r.height / 2];
+    }, selector);
+    await page.click(x, y);
+}
+
+// The screen shrunk into a small window's room: inside it, filling its width
+// or height, never under the line below it, the hint shown or left out as
+// the window's size asks.
+async function smallWindow(page, what) {
+    try {
+        await page.waitFor(() => {
+            const r = document.getElementById('ruimte').getBoundingClientRect();
+            return Math.abs(fourviewPage.scale - Math.min(r.width / 640, r.height / 480) * devicePixelRatio) < 0.01;
+        }, null, 10000);
+    } catch (e) {
+        fail(`${what}: the screen was not fitted to its room`);
+    }
+    const r = await page.evaluate(() => {
+        const rect = (e) => { const b = e.getBoundingClientRect(); return [b.left, b.top, b.right, b.bottom]; };
+        const line = document.getElementById('regel'), help = document.getElementById('hulp');
+        return { c: rect(document.getElementById('scherm')), room: rect(document.getElementById('ruimte')),
+                 line: rect(line), lineHeight: line.getBoundingClientRect().height,
+                 overflow: line.scrollWidth > line.clientWidth, helpShown: help.offsetParent !== null,
+                 link: rect(document.getElementById('link')), w: innerWidth, h: innerHeight,
+                 smooth: getComputedStyle(document.getElementById('scherm')).imageRendering };
+    });
+    const [cl, ct, cr, cb] = r.c;
+    const within = cl >= r.room[0] - 0.5 && ct >= r.room[1] - 0.5 && cr <= r.room[2] + 0.5 && cb <= r.room[3] + 0.5;
+    const fills = Math.abs(cr - cl - (r.room[2] - r.room[0])) < 1 || Math.abs(cb - ct - (r.room[3] - r.room[1])) < 1;
+    const aspect = Math.abs((cr - cl) * 3 - (cb - ct) * 4) < 4;
+    const small = r.w <= 320 || r.h <= 320;
+    console.log(`${what} (${r.w}x${r.h}): the screen ${(cr - cl).toFixed(1)}x${(cb - ct).toFixed(1)} at (${cl.toFixed(1)}, ${ct.toFixed(1)}), ` +
+                `the line ${r.lineHeight.toFixed(0)} px high from ${r.line[1].toFixed(0)} to ${r.line[3].toFixed(0)}, ` +
+                `its hint ${r.helpShown ? 'shown' : 'left out'}, image-rendering ${r.smooth}`);
+    if (!within || !fills || !aspect) fail(`${what}: the screen does not fit its room: ${JSON.stringify(r)}`);
+    if (cb > r.line[1] + 0.5 || r.line[3] > r.h + 0.5) fail(`${what}: the screen and the line under it overlap: ${JSON.stringify(r)}`);
+    // The link in sight (a small window's line, its hint shown, scrolls).
+    if ((!small || !r.helpShown) && (r.link[1] < r.line[1] - 0.5 || r.link[3] > r.line[3] + 0.5))
+        fail(`${what}: the link is cut from the line: ${JSON.stringify(r)}`);
+    if (r.overflow || (!small && r.lineHeight < 30)) fail(`${what}: the line under the screen does not wrap: ${JSON.stringify(r)}`);
+    if (!small && !r.helpShown) fail(`${what}: the hint is left out of a window that has room for it`);
+    if (r.smooth === 'pixelated' || r.smooth === 'crisp-edges') fail(`${what}: the shrunk screen is not smoothed (${r.smooth})`);
+    return r;
 }
 
 async function screen(browser) {
@@ -603,36 +698,19 @@ async function screen(browser) {
             }
         }
     }
-    // A room smaller than the screen: it shrinks to fit, smoothly, and the
-    // line under it wraps and stays whole.
-    for (const [w, h] of [[500, 420], [320, 300]]) {
+    // A room smaller than the screen: it shrinks to fit, smoothly, beside
+    // the line under it, never under it. The line wraps and stays whole; in a
+    // window of at most 320 pixels across or down its hint is left out, and
+    // its key "?" shows it, the screen fitting again above it.
+    for (const [w, h] of [[500, 420], [200, 160]]) {
         await page.setViewport(w, h, 1);
-        try {
-            await page.waitFor(() => {
-                const r = document.getElementById('ruimte').getBoundingClientRect();
-                return Math.abs(fourviewPage.scale - Math.min(r.width / 640, r.height / 480)) < 0.01;
-            }, null, 10000);
-        } catch (e) {
-            fail(`window ${w}x${h}: the screen was not fitted to its room`);
-        }
-        const r = await page.evaluate(() => {
-            const c = document.getElementById('scherm').getBoundingClientRect();
-            const room = document.getElementById('ruimte').getBoundingClientRect();
-            const line = document.getElementById('regel');
-            const l = line.getBoundingClientRect();
-            return { c: [c.left, c.top, c.right, c.bottom], room: [room.left, room.top, room.right, room.bottom],
-                     line: [l.top, l.bottom], lineHeight: l.height, overflow: line.scrollWidth > line.clientWidth,
-                     w: innerWidth, h: innerHeight, smooth: getComputedStyle(document.getElementById('scherm')).imageRendering };
-        });
-        const [cl, ct, cr, cb] = r.c;
-        const within = cl >= r.room[0] - 0.5 && ct >= r.room[1] - 0.5 && cr <= r.room[2] + 0.5 && cb <= r.room[3] + 0.5;
-        const fills = Math.abs(cr - cl - (r.room[2] - r.room[0])) < 1 || Math.abs(cb - ct - (r.room[3] - r.room[1])) < 1;
-        const aspect = Math.abs((cr - cl) * 3 - (cb - ct) * 4) < 4;
-        console.log(`window ${w}x${h}: the screen ${(cr - cl).toFixed(1)}x${(cb - ct).toFixed(1)} at (${cl.toFixed(1)}, ${ct.toFixed(1)}), ` +
-                    `the line ${r.lineHeight.toFixed(0)} px high, ending at ${r.line[1].toFixed(0)}, image-rendering ${r.smooth}`);
-        if (!within || !fills || !aspect) fail(`window ${w}x${h}: the screen does not fit its room: ${JSON.stringify(r)}`);
-        if (r.overflow || r.line[1] > r.h + 0.5 || r.lineHeight < 30) fail(`window ${w}x${h}: the line under the screen does not wrap: ${JSON.stringify(r)}`);
-        if (r.smooth === 'pixelated' || r.smooth === 'crisp-edges') fail(`window ${w}x${h}: the shrunk screen is not smoothed (${r.smooth})`);
+        await smallWindow(page, `window ${w}x${h}`);
+        const small = await page.evaluate(() => innerWidth <= 320 || innerHeight <= 320);
+        if (!small) continue;
+        await clickOn(page, '#meer');
+        await page.waitFor(() => document.getElementById('hulp').offsetParent !== null, null, 10000);
+        await smallWindow(page, `window ${w}x${h} with its hint shown`);
+        await clickOn(page, '#meer');
     }
     // The keys the page takes, and those it leaves to the browser.
     const taken = await page.evaluate((table) => table.map((t) => {
@@ -644,7 +722,7 @@ async function screen(browser) {
     const wrong = keyTable.filter((t, i) => taken[i] !== t.taken);
     if (wrong.length) fail('keys taken from the browser or left to it wrongly: ' +
                            wrong.map((t) => `${t.ctrl ? 'Ctrl+' : ''}${t.alt ? 'Alt+' : ''}${t.key} ${t.taken ? 'left' : 'taken'}`).join(', '));
-    console.log('F1..F10, F12 and Ctrl+R stay the browser\'s; letters, Escape, arrows, Alt+Enter and F11 are the page\'s');
+    console.log('F1..F5, F7..F10, F12 and Ctrl+R stay the browser\'s; letters, Escape, arrows, Alt+Enter, F6 and F11 are the page\'s');
     await page.close();
 }
 
@@ -676,6 +754,7 @@ async function restart(browser) {
         return document.body.dataset.state;
     });
     if (held !== 'ended') fail(`a held key's repeat started the program again (${held})`);
+    await lineAfterEnd(page);
     await page.press('x');
     await waiting(page, 0);
     console.log('started again by a key: ' + await sameAsReplay(page, replay, '', 'again-key'));
@@ -686,10 +765,59 @@ async function restart(browser) {
     console.log(`its link "${words}": ` + await sameAsReplay(page, replay, words, 'again-link'));
 
     await end(toEnd.keys.slice(welcome.keys.length), welcome.keys.length, 'end-tap');
+    // A press on the link after the end opens it: the page plays its keys
+    // to the end again, the replay's picture.
+    const href = await page.evaluate(() => document.getElementById('link').href);
+    await clickOn(page, '#link');
+    const opened = Date.now() + 30000;
+    for (;;) {
+        try {
+            if (await page.evaluate((h) => window.location.href === h && document.body.dataset.caughtUp !== undefined &&
+                                           document.body.dataset.state === 'ended', href)) break;
+        } catch (e) {
+            // the page is being loaded again
+        }
+        if (Date.now() > opened) fail(`a press on the link after the end did not open it (${href})`);
+        await sleep(50);
+    }
+    console.log('the link pressed after the end: ' + await sameAsReplay(page, replay, toEnd.tokens, 'end-link'));
     await page.tap();
     await waiting(page, 0);
     console.log('started again by a tap: ' + await sameAsReplay(page, replay, '', 'again-tap'));
     await page.close();
+}
+
+// After the end, presses on the line under the screen do their own job and
+// start nothing: "kopieer" copies the link, whose keys stay. From the
+// keyboard F6 brings the focus to the link, Tab to "kopieer", Enter there
+// copies, and Escape gives the keys back to the program.
+async function lineAfterEnd(page) {
+    const state = () => page.evaluate(() => ({
+        state: document.body.dataset.state, href: document.getElementById('link').href,
+        copy: document.getElementById('kopieer').textContent, focus: document.activeElement.id || document.activeElement.tagName,
+    }));
+    const before = await state();
+    await clickOn(page, '#kopieer');
+    await sleep(300);
+    let now = await state();
+    if (now.state !== 'ended' || now.href !== before.href) fail(`a press on "kopieer" after the end: ${JSON.stringify(now)}`);
+    console.log(`"kopieer" pressed after the end: the page stays ended, the button says "${now.copy}", the link holds its keys`);
+    if (engine === 'chromium' && now.copy !== 'gekopieerd') fail(`"kopieer" did not copy: it says "${now.copy}"`);
+    await sleep(1600);  // "gekopieerd" becomes "kopieer" again
+    // The press left the focus on the button, where the browser gives it one.
+    const route = [];
+    const steps = now.focus === 'kopieer' ? [['Escape', 'scherm']] : [];
+    for (const [key, focus] of [...steps, ['F6', 'link'], ['Tab', 'kopieer'], ['Tab', 'link'], ['Tab', 'kopieer'],
+                                ['Enter', 'kopieer'], ['Escape', 'scherm'], ['F6', 'link'], ['F6', 'scherm']]) {
+        await page.press(key);
+        await sleep(100);
+        now = await state();
+        route.push(`${key} ${now.focus}`);
+        if (now.focus !== focus || now.state !== 'ended' || now.href !== before.href)
+            fail(`the keyboard's route to the link: after ${route.join(', ')}: ${JSON.stringify(now)}, not on ${focus}`);
+    }
+    if (engine === 'chromium' && now.copy !== 'gekopieerd') fail(`Enter on "kopieer" did not copy: it says "${now.copy}"`);
+    console.log(`the keyboard's route: ${route.join(', ')}; the program took none of these keys`);
 }
 
 // The language: the browser's first language (Dutch or Flemish gives Dutch,
@@ -794,9 +922,144 @@ async function language(browser) {
     await page.close();
 }
 
+// The screen's text as a screen reader has it, in Dutch and in English: the
+// rows of the document region are the replay tool's screen text for the same
+// keys, the live region holds the rows that changed at the last wait (the
+// line each case is about among them), and the canvas and the key bar's keys
+// have names in the page's language. In Chromium the accessibility tree
+// holds them as well: the text, the polite live region, the named canvas.
+const sinusoid = scripts.fourview.find((c) => c.name === 'sinusoid');
+const readerCases = [
+    { name: 'main-menu', keys: welcome.keys, tokens: welcome.tokens,
+      says: { nl: '-> voorkeurinstellingen', en: '-> preferences' } },
+    { name: 'dialog', keys: [...welcome.keys, 'ArrowDown', 'Enter', 'ArrowDown', 'Enter'],
+      tokens: welcome.tokens + ' down enter down enter', says: { nl: '-> mmax? (default=18) :', en: '-> mmax? (default=18) :' } },
+    { name: 'error-line', keys: [...welcome.keys, 'ArrowDown', 'Enter', 'ArrowUp', 'Enter', ...'sinn(X)'.split(''), 'Enter'],
+      tokens: welcome.tokens + ' down enter up enter "sinn(X)" enter',
+      says: { nl: "onbekende naam 'sinn' op positie 1", en: "unknown name 'sinn' at position 1" } },
+    { name: 'drawing', keys: sinusoid.keys, tokens: sinusoid.tokens,
+      says: { nl: 'SINUOID Ry=SIN(2pi Rx)           -> Druk een toets...', en: 'SINUSOID Ry=SIN(2pi Rx)          -> Press a key...' } },
+];
+const readerNames = {
+    nl: { canvas: 'het scherm van fourview; de tekst erop staat eronder', up: 'pijl omhoog', bksp: 'terugwissen', full: 'volledig scherm' },
+    en: { canvas: 'the screen of fourview; its text follows below', up: 'up arrow', bksp: 'backspace', full: 'full screen' },
+};
+
+async function reader(browser) {
+    for (const taal of ['nl', 'en']) {
+        for (const c of readerCases) {
+            const what = `${c.name} in ${taal}`;
+            const page = await browser.open(pageUrl('fourview', '#toetsen&taal=' + taal));
+            await typeKeys(page, c.keys);
+            const got = await page.evaluate(() => {
+                const lines = (id) => [...document.getElementById(id).children].map((d) => d.textContent);
+                const canvas = document.getElementById('scherm'), live = document.getElementById('nieuw');
+                const name = (key) => document.querySelector(`#toetsen [data-key="${key}"], #${key}`).getAttribute('aria-label');
+                return { screen: lines('schermtekst'), news: lines('nieuw'), live: live.getAttribute('aria-live'),
+                         role: document.getElementById('schermtekst').getAttribute('role'),
+                         canvas: [canvas.getAttribute('role'), canvas.getAttribute('aria-label')],
+                         up: name('up'), bksp: name('bksp'), full: name('volledig') };
+            });
+            replayPicture(replay, c.tokens, `reader-${c.name}-${taal}`, ['--taal', taal]);
+            const want = fs.readFileSync(path.join(workDir, `reader-${c.name}-${taal}`, 'final.txt'), 'utf8')
+                .split('\n').map((l) => l.trimEnd()).filter((l) => l.trim() !== '');
+            if (JSON.stringify(got.screen) !== JSON.stringify(want))
+                fail(`${what}: the screen's text is\n${got.screen.join('\n')}\nnot the replay's\n${want.join('\n')}`);
+            const line = want.find((l) => l.includes(c.says[taal]));
+            if (!line) fail(`${what}: the replay's screen does not say "${c.says[taal]}" (the test's fault)`);
+            if (!got.news.includes(line) || !got.news.every((l) => want.includes(l)))
+                fail(`${what}: the live region announces ${JSON.stringify(got.news)}, not "${line}" among the screen's rows`);
+            const names = readerNames[taal];
+            if (got.live !== 'polite' || got.role !== 'document' || got.canvas[0] !== 'img' || got.canvas[1] !== names.canvas ||
+                got.up !== names.up || got.bksp !== names.bksp || got.full !== names.full)
+                fail(`${what}: the regions and names are ${JSON.stringify(got)}`);
+            if (browser.engine === 'chromium') {
+                const nodes = (await page.axTree()).filter((n) => !n.ignored);
+                const named = (text) => nodes.some((n) => n.name && String(n.name.value).includes(text));
+                const polite = nodes.some((n) => (n.properties || []).some((p) => p.name === 'live' && p.value.value === 'polite'));
+                const img = nodes.some((n) => n.role && n.role.value === 'image' && n.name && n.name.value === names.canvas);
+                if (!named(c.says[taal]) || !polite || !img)
+                    fail(`${what}: the accessibility tree lacks ${!named(c.says[taal]) ? `"${c.says[taal]}"` : !polite ? 'the live region' : 'the named canvas'}`);
+            }
+            console.log(`${what}: ${got.screen.length} rows as the replay's, "${line.trim()}" announced among ${got.news.length} changed rows` +
+                        (browser.engine === 'chromium' ? '; in the accessibility tree too' : ''));
+            await page.close();
+        }
+    }
+}
+
+// Full screen. Where the browser has Keyboard Lock (Chromium), the page
+// locks Escape while in full screen, so that Escape cuts a series short
+// there as it does in a window; elsewhere the line under the screen says
+// that Escape leaves full screen first, and the key bar is there for its
+// Esc. Leaving full screen unlocks Escape, and takes away a bar that came
+// for it.
+function recordLock() {
+    window.lockCalls = [];
+    if (!navigator.keyboard || !navigator.keyboard.lock) return;
+    const lock = navigator.keyboard.lock.bind(navigator.keyboard), unlock = navigator.keyboard.unlock.bind(navigator.keyboard);
+    navigator.keyboard.lock = (keys) => {
+        window.lockCalls.push(['lock', ...keys]);
+        return lock(keys);
+    };
+    navigator.keyboard.unlock = () => {
+        window.lockCalls.push(['unlock']);
+        return unlock();
+    };
+}
+
+async function fullscreen(browser) {
+    const page = await browser.open(pageUrl('fourview2'), browser.engine === 'webkit' ? {} : { preload: recordLock });
+    if (browser.engine === 'webkit') await page.evaluate(recordLock);
+    await typeKeys(page, welcome.keys);
+    const lockable = await page.evaluate(() => !!(navigator.keyboard && navigator.keyboard.lock));
+    if (browser.engine === 'chromium' && !lockable) fail('Chromium has no Keyboard Lock here');
+    await page.pressWith('Alt', 'Enter');
+    try {
+        await page.waitFor(() => !!document.fullscreenElement, null, 10000);
+    } catch (e) {
+        fail('Alt+Enter did not bring the page to full screen');
+    }
+    await sleep(300);
+    const state = () => page.evaluate(() => ({
+        calls: window.lockCalls, hint: document.getElementById('hulp').textContent, bar: !document.getElementById('toetsen').hidden,
+        on: !!document.fullscreenElement,
+    }));
+    let s = await state();
+    const warns = s.hint.startsWith('Esc verlaat eerst het volledige scherm');
+    if (lockable) {
+        if (JSON.stringify(s.calls) !== '[["lock","Escape"]]' || warns || s.bar)
+            fail(`in full screen with Keyboard Lock: ${JSON.stringify(s)}`);
+        // Escape reaches the program: it cuts the variant's series short.
+        await page.press('Enter');
+        await page.waitFor(() => document.body.dataset.keys === '5', null, 30000);
+        await sleep(500);
+        await page.press('Escape');
+        await waiting(page, 6);
+        const frames = await page.evaluate(() => fourviewPage.frameWork.length);
+        if (!(frames > 1 && frames < 150)) fail(`Escape in full screen did not cut the series short: ${frames} frames`);
+        console.log(`full screen: Escape locked to the page (${JSON.stringify(s.calls)}); it cut the series after ${frames} frames`);
+    } else {
+        if (!warns || !s.bar) fail(`in full screen without Keyboard Lock: ${JSON.stringify(s)}`);
+        console.log(`full screen without Keyboard Lock: the line says "${s.hint}", and the key bar is shown`);
+    }
+    await page.pressWith('Alt', 'Enter');
+    try {
+        await page.waitFor(() => !document.fullscreenElement, null, 10000);
+    } catch (e) {
+        fail('Alt+Enter did not leave full screen');
+    }
+    await sleep(300);
+    s = await state();
+    if (s.bar || s.hint.startsWith('Esc verlaat') || (lockable && JSON.stringify(s.calls.at(-1)) !== '["unlock"]'))
+        fail(`after full screen: ${JSON.stringify(s)}`);
+    console.log('out of full screen: ' + (lockable ? 'Escape unlocked, ' : '') + 'no key bar, the line as before');
+    await page.close();
+}
+
 (async () => {
     fs.mkdirSync(workDir, { recursive: true });
-    const checks = { pictures, idle, escape, screen, restart, language, drag };
+    const checks = { pictures, idle, escape, screen, restart, language, drag, reader, fullscreen };
     if (check === 'sound') {
         await sound();
     } else if (checks[check]) {

@@ -215,9 +215,35 @@ std::string secondsWord(double seconds) {
     return buf;
 }
 
+namespace {
+// A key that may stand in a text word: one character, no named key but space.
+bool textCharacter(const Key& k) {
+    if (k.size() != 1) return false;
+    const unsigned char c = static_cast<unsigned char>(k[0]);
+    return c >= ' ' && c != 127;
+}
+
+std::string inText(char c) { return c == '"' || c == '\\' ? std::string{'\\', c} : std::string(1, c); }
+}  // namespace
+
 void ScriptWriter::word(const std::string& w) {
     if (!text_.empty()) text_ += ' ';
     text_ += w;
+    textAt_ = std::string::npos;
+}
+
+// A character waited for at the usual gap after another one joins its word:
+// the reader gives the characters of a text after its first at the gap.
+bool ScriptWriter::joinText(const Key& k) {
+    if (textAt_ == std::string::npos || !textCharacter(k)) return false;
+    if (text_[textAt_] != '"') {  // a bare character, maybe timed: it becomes a text
+        const std::string time = text_.substr(text_.size() - textTime_);
+        const char first = text_[textAt_];
+        text_.resize(textAt_);
+        text_ += '"' + inText(first) + '"' + time;
+    }
+    text_.insert(text_.size() - textTime_ - 1, inText(k[0]));
+    return true;
 }
 
 void ScriptWriter::waited(const Key& k, double delay) {
@@ -225,13 +251,24 @@ void ScriptWriter::waited(const Key& k, double delay) {
         word("gap " + secondsWord(delay));
         gap_ = delay;
     }
-    word(scriptWord(k));
     ++keys_;
+    if (joinText(k)) return;
+    const std::string w = scriptWord(k);
+    word(w);
+    if (textCharacter(k) && k != " ") {
+        textAt_ = text_.size() - w.size();
+        textTime_ = 0;
+    }
 }
 
 void ScriptWriter::timed(const Key& k, double seconds) {
-    word(scriptWord(k) + "@" + secondsWord(seconds));
+    const std::string w = scriptWord(k), at = "@" + secondsWord(seconds);
     ++keys_;
+    word(w + at);
+    if (textCharacter(k) && k != " ") {
+        textAt_ = text_.size() - w.size() - at.size();
+        textTime_ = at.size();
+    }
 }
 
 void ScriptWriter::item(const ScriptItem& it) {

@@ -51,6 +51,9 @@ std::string scriptWord(const Key& k);
 std::string secondsWord(double seconds);
 
 // Keys in script words such that the reader gives them back at the same times.
+// Characters typed one after another at the usual gap join into one text
+// word ("sin(X)"), so that the bytes of a character beyond ASCII stay
+// together as the reader had them.
 class ScriptWriter {
 public:
     // A key taken when the program waited for it, `delay` seconds after the
@@ -67,7 +70,12 @@ private:
     std::string text_;
     double gap_ = Script::defaultGap;
     size_t keys_ = 0;
+    // The text word at the end of text_ that a next character may join: where
+    // it starts, and how long its "@seconds" is (0 for none). npos: none.
+    size_t textAt_ = std::string::npos;
+    size_t textTime_ = 0;
     void word(const std::string& w);
+    bool joinText(const Key& k);
 };
 
 // The replay tool's clock and the keys of a script. The clock moves only when

@@ -15,23 +15,6 @@
 #include "console/cp437.h"
 
 namespace {
-void appendUtf8(std::string& out, char32_t u) {
-    if (u < 0x80) {
-        out += char(u);
-    } else if (u < 0x800) {
-        out += char(0xC0 | (u >> 6));
-        out += char(0x80 | (u & 0x3F));
-    } else {
-        out += char(0xE0 | (u >> 12));
-        out += char(0x80 | ((u >> 6) & 0x3F));
-        out += char(0x80 | (u & 0x3F));
-    }
-}
-
-bool showsSpace(const TextCell& c) {
-    return !c.printed || c.color == 0 || c.ch == ' ' || c.ch == 0 || c.ch == 255;
-}
-
 // Every shot and film has a name of its own: a second one would overwrite
 // the first, and `final` is the shot taken at the end.
 Script eigenNamen(Script script) {
@@ -193,7 +176,7 @@ std::string screenText(const Screen& s) {
     for (int r = 1; r <= textRows; ++r) {
         for (int c = 1; c <= textColumns; ++c) {
             const TextCell& cell = s.cell(r, c);
-            appendUtf8(out, showsSpace(cell) ? U' ' : cp437ToUnicode[cell.ch]);
+            appendUtf8(out, cell.showsBlank() ? U' ' : cp437ToUnicode[cell.ch]);
         }
         out += '\n';
     }
@@ -205,7 +188,7 @@ std::string screenColours(const Screen& s) {
     for (int r = 1; r <= textRows; ++r) {
         for (int c = 1; c <= textColumns; ++c) {
             const TextCell& cell = s.cell(r, c);
-            out += showsSpace(cell) ? '.' : "0123456789abcdef"[cell.color & 15];
+            out += cell.showsBlank() ? '.' : "0123456789abcdef"[cell.color & 15];
         }
         out += '\n';
     }

@@ -1,24 +1,28 @@
 // The key bar: every key the program takes, for a device without a keyboard.
 // A tap is that key, given to the program as a typed key is (the same
 // type-ahead); a held arrow repeats as a held key does. The bar sits under
-// the screen in portrait and beside it in landscape, never over it.
-function fourviewKeyBar(pushKey, startSound, asked) {
+// the screen in portrait and beside it in landscape, never over it. Each key
+// has a name for a screen reader (in Dutch here, in the page's language as
+// the page is translated). In full screen where Escape leaves it, the bar is
+// there for its Esc, and it has a key for full screen itself.
+function fourviewKeyBar(pushKey, startSound, asked, fullscreen) {
     'use strict';
     const bar = document.getElementById('toetsen');
     const field = document.getElementById('invoer');
     const scan = (c) => [0, c.charCodeAt(0)];
     const char = (c) => [c.charCodeAt(0)];
-    // [replay word, label, key, grid area]
+    // [replay word, label, key, grid area, name]
     const keys = [
-        ['esc', 'Esc', [27], 'esc'], ['bksp', '\u232b', [8], 'bksp'], ['enter', 'Enter', [13], 'enter'],
-        ['up', '\u2191', scan('H'), 'up'], ['down', '\u2193', scan('P'), 'down'],
-        ['left', '\u2190', scan('K'), 'left'], ['right', '\u2192', scan('M'), 'right'],
-        ['.', '.', char('.'), 'dot'], ['e', 'e', char('e'), 'e'], ['+', '+', char('+'), 'plus'],
-        ['-', '\u2212', char('-'), 'minus'],
+        ['esc', 'Esc', [27], 'esc', 'Escape'], ['bksp', '\u232b', [8], 'bksp', 'terugwissen'],
+        ['enter', 'Enter', [13], 'enter', 'Enter'],
+        ['up', '\u2191', scan('H'), 'up', 'pijl omhoog'], ['down', '\u2193', scan('P'), 'down', 'pijl omlaag'],
+        ['left', '\u2190', scan('K'), 'left', 'pijl naar links'], ['right', '\u2192', scan('M'), 'right', 'pijl naar rechts'],
+        ['.', '.', char('.'), 'dot', 'punt'], ['e', 'e', char('e'), 'e', 'e'], ['+', '+', char('+'), 'plus', 'plus'],
+        ['-', '\u2212', char('-'), 'minus', 'min'],
         // Space: pauses a rotation series and goes on with it.
-        ['space', '\u23ef', char(' '), 'pause'],
+        ['space', '\u23ef', char(' '), 'pause', 'pauze'],
     ];
-    for (let d = 0; d <= 9; ++d) keys.push([String(d), String(d), char(String(d)), 'd' + d]);
+    for (let d = 0; d <= 9; ++d) keys.push([String(d), String(d), char(String(d)), 'd' + d, String(d)]);
     const arrows = new Set(['up', 'down', 'left', 'right']);
 
     for (let i = 0; i < keys.length; ++i) {
@@ -32,10 +36,11 @@ function fourviewKeyBar(pushKey, startSound, asked) {
             b.innerHTML = '<svg viewBox="0 0 22 16" width="1.4em" height="1em" aria-hidden="true">' +
                           '<path fill="currentColor" d="M1 1.5v13l9-6.5zM13 1.5h3v13h-3zM18 1.5h3v13h-3z"/></svg>';
             b.title = 'pauze';
-            b.setAttribute('aria-label', label);
         } else {
             b.textContent = label;
+            if (label.length > 1) b.className = 'woord';
         }
+        b.setAttribute('aria-label', keys[i][4]);
         b.style.gridArea = area;
         b.fourviewKey = key;
         bar.appendChild(b);
@@ -45,8 +50,21 @@ function fourviewKeyBar(pushKey, startSound, asked) {
     typing.id = 'typen';
     typing.textContent = '\u2328';
     typing.title = 'toetsenbord';
+    typing.setAttribute('aria-label', 'toetsenbord');
     typing.style.gridArea = 'kbd';
     bar.appendChild(typing);
+    // Full screen, where the browser lets a page ask for it (not an iPhone's).
+    const whole = document.createElement('button');
+    whole.type = 'button';
+    whole.id = 'volledig';
+    // Four corners, drawn: no font on every device has a full-screen sign.
+    whole.innerHTML = '<svg viewBox="0 0 20 20" width="20" height="20" aria-hidden="true" fill="none" ' +
+        'stroke="currentColor" stroke-width="2"><path d="M2 7V2h5M13 2h5v5M18 13v5h-5M7 18H2v-5"/></svg>';
+    whole.setAttribute('aria-label', 'volledig scherm');
+    whole.style.gridArea = 'fs';
+    if (fullscreen.available) bar.appendChild(whole);
+    // The browser grants full screen to a press once it is let go.
+    bar.addEventListener('pointerup', (e) => { if (e.target.closest('button') === whole) fullscreen.toggle(); });
 
     // A held arrow: the first repeat after half a second, then thirty a
     // second, as a PC keyboard repeats.
@@ -65,6 +83,7 @@ function fourviewKeyBar(pushKey, startSound, asked) {
             field.focus();
             return;
         }
+        if (b === whole) return;
         release();
         pushKey(b.fourviewKey);
         if (!arrows.has(b.dataset.key)) return;
@@ -94,16 +113,30 @@ function fourviewKeyBar(pushKey, startSound, asked) {
         field.value = '';
     });
 
-    function show() {
-        if (!bar.hidden) return;
-        bar.hidden = false;
+    let forFullscreen = false;  // shown for full screen only, where Escape leaves it
+    function show(shown = true) {
+        if (bar.hidden !== shown) return;
+        bar.hidden = !shown;
         window.dispatchEvent(new Event('resize'));
     }
+    fullscreen.watch(() => {
+        if (fullscreen.escapeLeaves && bar.hidden) {
+            forFullscreen = true;
+            show();
+        } else if (!fullscreen.on && forFullscreen) {
+            forFullscreen = false;
+            show(false);
+        }
+    });
     const coarse = window.matchMedia('(pointer: coarse)');
     if (asked || coarse.matches) show();
     coarse.addEventListener('change', () => { if (coarse.matches) show(); });
     // A touch screen beside a mouse: the first touch brings the bar.
-    window.addEventListener('pointerdown', (e) => { if (e.pointerType === 'touch') show(); }, true);
+    window.addEventListener('pointerdown', (e) => {
+        if (e.pointerType !== 'touch') return;
+        forFullscreen = false;
+        show();
+    }, true);
 
     // The room the bar takes from the window, in CSS pixels: under the screen
     // in portrait, beside it in landscape.

@@ -1,17 +1,20 @@
 // The page's address and the link under the screen. The address's fragment
 // holds parameters joined by '&', each a name or name=value with the value
 // URL-encoded: `keys=` the keys to play at the start, in the replay tool's
-// script words; `toetsen` the key bar; others are read where they are used
-// (fourviewPage.parameters) and kept in the link as they came.
-// The parameters of the address: name -> value, still URL-encoded.
+// script words; `toetsen` the key bar; `taal` the language. The page's link
+// holds these; others it does not know are left out of it.
+// The parameters of the address: name -> value, still URL-encoded; the
+// names that come more than once in `repeated` (the last value counts).
 function fourviewParameters() {
     'use strict';
     const parameters = new Map();
+    parameters.repeated = new Set();
     for (const part of window.location.hash.replace(/^#/, '').split('&')) {
         if (!part) continue;
         const eq = part.indexOf('=');
-        if (eq < 0) parameters.set(part, '');
-        else parameters.set(part.slice(0, eq), part.slice(eq + 1));
+        const name = eq < 0 ? part : part.slice(0, eq);
+        if (parameters.has(name)) parameters.repeated.add(name);
+        parameters.set(name, eq < 0 ? '' : part.slice(eq + 1));
     }
     return parameters;
 }
@@ -25,16 +28,33 @@ function fourviewLink() {
 
     const parameters = fourviewParameters();
 
+    let words = null;  // the words of `keys=`, once read
+    // The replay tool's messages show the bytes of a character beyond ASCII
+    // as \xNN, for a terminal; the page shows the characters, where those
+    // bytes are the UTF-8 of characters that the link holds.
+    function characters(text) {
+        return text.replace(/(?:\\x[89a-f][0-9a-f])+/g, (run) => {
+            const bytes = run.split('\\x').slice(1).map((h) => parseInt(h, 16));
+            try {
+                const shown = new TextDecoder('utf-8', { fatal: true }).decode(new Uint8Array(bytes));
+                return words !== null && words.includes(shown) ? shown : run;
+            } catch (e) {
+                return run;  // a character cut short
+            }
+        });
+    }
+
     function problem(text) {
-        message.textContent = vertaal('De link is niet afgespeeld: %s').replace('%s', text);
+        message.textContent = vertaal('De link is niet afgespeeld: %s').replace('%s', characters(text));
         message.hidden = false;
         window.dispatchEvent(new Event('resize'));  // the screen fits in the room that is left
     }
 
-    // The words of `keys=`, or null where there are none or they are not
-    // properly URL-encoded.
-    let words = null;
-    if (parameters.has('keys')) {
+    // The words of `keys=`, or null where there are none, more than one
+    // `keys=` or they are not properly URL-encoded.
+    if (parameters.repeated.has('keys')) {
+        problem(vertaal('de link heeft meer dan één keys='));
+    } else if (parameters.has('keys')) {
         try {
             words = decodeURIComponent(parameters.get('keys'));
         } catch (e) {
@@ -46,7 +66,7 @@ function fourviewLink() {
     // stays readable. The link carries the page's language.
     const base = window.location.href.replace(/#.*$/, '');
     function address(keys) {
-        const kept = [...parameters].filter(([name]) => name !== 'keys')
+        const kept = [...parameters].filter(([name]) => name === 'taal' || name === 'toetsen')
                                     .map(([name, value]) => (name === 'taal' ? [name, fourviewTaal.language] : [name, value]))
                                     .map(([name, value]) => (value === '' ? name : name + '=' + value));
         if (!parameters.has('taal')) kept.push('taal=' + fourviewTaal.language);

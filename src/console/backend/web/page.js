@@ -11,8 +11,12 @@ var fourviewPage = (function () {
     // --- the screen: the largest whole enlargement in device pixels that
     // fits the room (#ruimte: what the lines under it and the key bar leave),
     // at a whole device pixel, so that every screen pixel is k x k device
-    // pixels of its own colour; in a room smaller than the screen it shrinks
-    // to fit, smoothly ---
+    // pixels of its own colour. Where that would leave the screen under
+    // `fillShare` of the room's width or height (a phone), it fills the room
+    // instead, scaled evenly with nearest-neighbour sampling: every screen
+    // pixel k or k + 1 device pixels. In a room smaller than the screen it
+    // shrinks to fit, smoothly ---
+    const fillShare = 0.8;
     const room = document.getElementById('ruimte');
     let bar = { taken: () => [0, 0] };  // until the key bar is made
     let scale = 1;  // device pixels a screen pixel, as last fitted
@@ -27,15 +31,19 @@ var fourviewPage = (function () {
         const down = Math.floor(box.bottom * ratio + 0.01) - top;
         const fits = Math.min(across / width, down / height);
         if (!(fits > 0)) return;  // no room at all (a hidden page): keep the last fit
-        scale = fits >= 1 ? Math.floor(fits) : fits;
+        const whole = Math.floor(fits);
+        const even = fits >= 1 && whole / fits < fillShare;
+        scale = fits >= 1 && !even ? whole : fits;
         fittedRatio = ratio;
-        const x = left + Math.floor((across - width * scale) / 2);
-        const y = top + Math.floor((down - height * scale) / 2);
-        canvas.className = fits >= 1 ? 'heel' : '';
+        // The screen in whole device pixels, the room's full width or height.
+        const w = Math.min(across, Math.round(width * scale)), h = Math.min(down, Math.round(height * scale));
+        const x = left + Math.floor((across - w) / 2);
+        const y = top + Math.floor((down - h) / 2);
+        canvas.className = fits < 1 ? '' : even ? 'gelijk' : 'heel';
         canvas.style.left = (x / ratio - box.left) + 'px';
         canvas.style.top = (y / ratio - box.top) + 'px';
-        canvas.style.width = (width * scale / ratio) + 'px';
-        canvas.style.height = (height * scale / ratio) + 'px';
+        canvas.style.width = (w / ratio) + 'px';
+        canvas.style.height = (h / ratio) + 'px';
     }
     // A new ratio (a zoom, another screen) re-fits as a new size does.
     let ratioQuery = null;
@@ -133,20 +141,16 @@ var fourviewPage = (function () {
         return extended[e.code] || extended[e.key] || null;
     }
 
-    function toggleFullscreen() {
-        if (document.fullscreenElement) document.exitFullscreen().catch(() => {});
-        else if (document.documentElement.requestFullscreen)
-            document.documentElement.requestFullscreen().catch(() => {});
-    }
-
+    let line = { takes: () => false, giveBack() {} };  // the line under the screen, once it is made
     window.addEventListener('keydown', (e) => {
         startSound();
+        if (line.takes(e)) return;
         const k = keyOf(e);
         if (k === null) return;
         e.preventDefault();
         e.stopPropagation();
         if (k === 'fullscreen') {
-            if (!e.repeat) toggleFullscreen();
+            if (!e.repeat) fullscreen.toggle();
             return;
         }
         // Not the repeat of the key held down that ended the program.
@@ -194,36 +198,41 @@ var fourviewPage = (function () {
     // --- sound: one square wave per tune, whose phase runs on through its
     // notes and silences; each sounding part fades in and out over 2 ms.
     // The audio context exists only from the first tune on (the variant,
-    // which is silent, never makes one) and runs only while tunes sound: a
-    // running context keeps the browser's audio thread busy even in silence ---
+    // which is silent, never makes one) and lives only while tunes sound:
+    // it is closed a second after the last tune and made anew for the next,
+    // for a running context keeps the browser's audio thread busy even in
+    // silence, and a suspended one, in Chromium, for seconds after ---
     const AudioContextClass = window.AudioContext || window.webkitAudioContext;
     let audio = null;
     let audioEnd = 0;  // audio time when the last scheduled tune ends
     let starting = false;  // the context was asked to run, with the browser's leave
     let refused = false;  // a tune could not sound: the user's next key tries again
-    let rest = 0;  // the timer that suspends the context after the last tune
+    let rest = 0;  // the timer that closes the context after the last tune
     const level = 6000 / 32767, ramp = 0.002, lead = 0.01;
-    const restAfter = 1;  // seconds of silence after the last tune before the context rests
+    const restAfter = 1;  // seconds of silence after the last tune before the context is closed
     // Where the browser says whether the user has acted (Escape, for one,
     // does not count), it is asked; elsewhere any key counts.
     const activated = () => !navigator.userActivation || navigator.userActivation.isActive ||
                             navigator.userActivation.hasBeenActive;
-    let pausing = null;  // a suspension under way
     // Whether the context runs, or will as soon as the browser starts it.
     // Sound is allowed only after the user's first key, unless the browser
     // allows it from the start; until then the tunes keep their time in silence.
     function wakeSound() {
         if (!AudioContextClass) return false;
         try {
-            if (!audio) audio = new AudioContextClass();
+            if (!audio) {
+                audio = new AudioContextClass();
+                audioEnd = 0;
+                starting = false;
+            }
         } catch (err) {
             return false;
         }
-        if (audio.state === 'running' && !pausing) return true;
-        if (audio.state !== 'closed' && !starting && activated()) {
+        if (audio.state === 'running') return true;
+        if (!starting && activated()) {
+            const a = audio;
             starting = true;
-            Promise.resolve(pausing).then(() => audio.resume())
-                .then(() => { starting = false; }, () => { starting = false; });
+            a.resume().then(() => { if (a === audio) starting = false; }, () => { if (a === audio) starting = false; });
         }
         refused = !starting;
         if (starting) restLater();
@@ -233,19 +242,21 @@ var fourviewPage = (function () {
     function startSound() {
         if (refused) wakeSound();
     }
-    // A second after the last tune has ended the context rests, unless
+    // A second after the last tune has ended the context is closed, unless
     // another tune has come since.
     function restLater() {
         clearTimeout(rest);
-        const ahead = Math.max(0, audioEnd - audio.currentTime) + restAfter;
+        const a = audio;
+        const ahead = Math.max(0, audioEnd - a.currentTime) + restAfter;
         rest = setTimeout(() => {
-            if (audio.state === 'running' && audio.currentTime < audioEnd + restAfter - 0.05) {
+            if (a !== audio) return;
+            if (a.state === 'running' && a.currentTime < audioEnd + restAfter - 0.05) {
                 restLater();  // the tune began late, with the context
                 return;
             }
-            const done = () => { if (pausing === paused) pausing = null; };
-            const paused = Promise.resolve(pausing).then(() => audio.suspend()).then(done, done);
-            pausing = paused;
+            audio = null;
+            starting = false;
+            a.close().catch(() => {});
         }, ahead * 1000);
     }
 
@@ -303,15 +314,12 @@ var fourviewPage = (function () {
         restLater();
     }
 
-    // --- the end: the page says so, and a key or a tap starts the program
-    // again from its first screen ---
-    const help = document.getElementById('hulp');
-    const hint = fourviewTaal.vertaal(help.textContent);  // the line under the screen, in the page's language
+    // --- the end: the page says so, and a key or a tap on the screen starts
+    // the program again from its first screen ---
     let restart = null;  // ends the wait after the end
     function ended() {
         document.body.dataset.state = 'ended';
-        help.textContent = fourviewTaal.vertaal('%s is beëindigd; een toets of een tik start het opnieuw.')
-            .replace('%s', document.title);
+        line.ended(true);
     }
     function waitRestart() {
         typeAhead.length = 0;
@@ -326,10 +334,15 @@ var fourviewPage = (function () {
         keysTaken = 0;
         document.body.dataset.keys = '0';
         document.body.dataset.state = 'running';
-        help.textContent = hint;
+        line.ended(false);
         r();
     }
-    window.addEventListener('pointerdown', () => { if (restart) startAgain(); });
+    // A press on the screen's room gives the keys back to the program, and
+    // after the end starts it again; one on the line under it does its own job.
+    room.addEventListener('pointerdown', () => {
+        line.giveBack();
+        if (restart) startAgain();
+    });
 
     // --- the benchmark's figures ---
     const frameWork = [];  // ms of the program's own work in each of the last frames
@@ -363,13 +376,16 @@ var fourviewPage = (function () {
     };
 
     const link = fourviewLink();
-    bar = fourviewKeyBar(pushKey, startSound, link.parameters.has('toetsen'));
+    const fullscreen = fourviewVolledig();
+    bar = fourviewKeyBar(pushKey, startSound, link.parameters.has('toetsen'), fullscreen);
     const drag = fourviewDrag(canvas, pushKey, () => typeAhead.length < typeAheadKeys);
+    line = fourviewRegel(canvas, fullscreen);
+    const reader = fourviewSchermtekst(canvas);
     fourviewTaal.translate(document.body);
     fit();
 
     return {
-        present, keysAt, takeKey, turn: drag.turn, releaseKeys, waitKey, sleep, nextFrame, yieldTask, play, ended, waitRestart, frameDone,
+        present, screenText: reader.screenText, keysAt, takeKey, turn: drag.turn, releaseKeys, waitKey, sleep, nextFrame, yieldTask, play, ended, waitRestart, frameDone,
         language: fourviewTaal.language, languageInto: fourviewTaal.into,
         frameWork, framePage, get firstWait() { return firstWait; }, get firstShown() { return firstShown; },
         // For the tests: the audio context's state ('none' before the first

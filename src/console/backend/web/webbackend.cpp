@@ -6,6 +6,8 @@
 #include <cmath>
 #include <cstring>
 #include <string>
+
+#include "console/cp437.h"
 #if defined(__wasm_simd128__)
 #include <wasm_simd128.h>
 #endif
@@ -26,6 +28,7 @@ EM_JS(void, fv_link_copy, (char* out, int size), { stringToUTF8(fourviewPage.lin
 EM_JS(void, fv_link_problem, (const char* what), { fourviewPage.linkProblem(UTF8ToString(what)); });
 EM_JS(void, fv_link, (const char* words, int keys, int full), { fourviewPage.link(UTF8ToString(words), keys, full); });
 EM_JS(void, fv_turn, (int byHand), { fourviewPage.turn(byHand); });
+EM_JS(void, fv_text, (const char* rows), { fourviewPage.screenText(UTF8ToString(rows)); });
 EM_JS(void, fv_caught_up, (int keys, double ms), { fourviewPage.caughtUp(keys, ms); });
 EM_ASYNC_JS(void, fv_wait_key, (), { await fourviewPage.waitKey(); });
 EM_ASYNC_JS(void, fv_sleep, (double ms), { await fourviewPage.sleep(ms); });
@@ -73,6 +76,24 @@ double timedSeconds(double lastTaken, double before, double now) {
         if (lastTaken + s > before && lastTaken + s <= now) return s;
     }
     return latest;
+}
+
+// The text cells as a reader sees them: each row a line of characters, its
+// trailing blanks left off, as the replay tool's screen text has it.
+std::string screenRows(const Screen& s) {
+    std::string out;
+    for (int r = 1; r <= textRows; ++r) {
+        size_t end = out.size();
+        for (int c = 1; c <= textColumns; ++c) {
+            const TextCell& cell = s.cell(r, c);
+            const bool blank = cell.showsBlank();
+            appendUtf8(out, blank ? U' ' : cp437ToUnicode[cell.ch]);
+            if (!blank) end = out.size();
+        }
+        out.resize(end);
+        out += '\n';
+    }
+    return out;
 }
 
 // Whether the n bytes (a multiple of 8) at a and at b differ.
@@ -238,10 +259,20 @@ Key WebBackend::pollKey(const Screen& s) {
     return k;
 }
 
+// The screen's text for the page's reader, where it changed since it was
+// last handed over.
+void WebBackend::showText(const Screen& s) {
+    std::string rows = screenRows(s);
+    if (rows == shownText_) return;
+    shownText_ = std::move(rows);
+    fv_text(shownText_.c_str());
+}
+
 Key WebBackend::waitKey(const Screen& s) {
     tellTurn(s);
     if (catchingUp()) return fromLink(false);
     show(s);
+    showText(s);
     for (;;) {
         Key k = takeKey(false);
         if (!k.empty()) {
@@ -316,6 +347,7 @@ void WebBackend::waitRestart() {
 void WebBackend::endProgram(const Screen& s) {
     keyTaken();
     show(s);
+    showText(s);
     fv_ended();
     throw ProgramEnd{0};
 }

@@ -73,6 +73,8 @@ private:
     std::array<uint32_t, 16> colours_{};
     std::vector<uint32_t> rgba_;
     bool anyShown_ = false;
+    std::string shownText_;  // the text cells as last handed to the page's reader, a line a row
+
 
     ScriptPlayer time_;        // the program's clock, and the keys of the link still to play
     double beforeMove_;        // the program's clock before it last moved
@@ -89,6 +91,7 @@ private:
     void keyTaken();
     void moved(double seconds);
     void show(const Screen& s);
+    void showText(const Screen& s);
     // Around every wait: the work before it is counted, the wait is not.
     void beforeWait();
     void afterWait();
