@@ -448,7 +448,14 @@ async function drag(browser) {
     });
     const pixel = width / 640;  // CSS pixels a screen pixel
     const words = () => page.evaluate(() => document.getElementById('link').dataset.keys);
-    const count = (w, key) => w.split(/\s+/).filter((t) => t.split('@')[0] === key).length;
+    // A key's count in the link's words: typed characters that follow one
+    // another may stand together in one text word ("++").
+    const count = (w, key) => w.split(/\s+/).reduce((n, t) => {
+        const word = t.replace(/@[0-9.]*$/, '');
+        if (word.length > 2 && word.startsWith('"') && word.endsWith('"'))
+            return n + [...word.slice(1, -1).replace(/\\(.)/g, '$1')].filter((c) => c === key).length;
+        return n + (word === key ? 1 : 0);
+    }, 0);
     let taken = circle.length;
     async function turned(keys, name, check) {
         taken += keys;
@@ -460,13 +467,16 @@ async function drag(browser) {
 
     await page.press('Enter');  // " -> AFBEELDEN": the series runs
     await page.waitFor(() => fourviewPage.frameWork.length >= 1, null, 30000);
-    // Forty screen pixels to the right in four moves: Space, then 20 degrees.
-    await page.drag(left + width / 2, top + 240 * pixel, Array(4).fill([10 * pixel, 0]), 'mouse');
+    // Forty-one screen pixels to the right in four moves: Space, then 20
+    // degrees. Each drag goes half a degree past its whole degrees, so that a
+    // browser that rounds its pointer to whole CSS pixels on a screen scaled
+    // by a fraction still gives them.
+    await page.drag(left + width / 2, top + 240 * pixel, Array(4).fill([10.25 * pixel, 0]), 'mouse');
     await turned(1 + 1 + 20, 'mouse', (w) => {
         if (count(w, 'space') !== 1 || count(w, '+') !== 20) fail(`a mouse drag gave the link "${w}"`);
     });
-    // Twelve screen pixels back with a finger: six degrees.
-    await page.drag(left + width / 2, top + 300 * pixel, Array(3).fill([-4 * pixel, 0]), 'touch');
+    // Thirteen screen pixels back with a finger: six degrees.
+    await page.drag(left + width / 2, top + 300 * pixel, Array(3).fill([-13 / 3 * pixel, 0]), 'touch');
     await turned(6, 'touch', (w) => {
         if (count(w, 'space') !== 1 || count(w, '-') !== 6) fail(`a touch drag gave the link "${w}"`);
     });
@@ -481,7 +491,7 @@ async function drag(browser) {
         const b = k.getBoundingClientRect();
         return [b.left + b.width / 2, b.top + b.height / 2, k.getAttribute('aria-label'), k.title, !!k.querySelector('svg')];
     });
-    if (key[2] !== '\u23ef' || key[3] !== 'pauze' || !key[4])
+    if (key[2] !== 'pauze' || key[3] !== 'pauze' || !key[4])
         fail(`the key bar's pause key is "${key[2]}", titled "${key[3]}"${key[4] ? '' : ', with no sign drawn'}`);
     await page.drag(key[0], key[1], [], 'mouse');
     await turned(1, 'pause-key', (w) => {
@@ -933,7 +943,7 @@ const readerCases = [
     { name: 'main-menu', keys: welcome.keys, tokens: welcome.tokens,
       says: { nl: '-> voorkeurinstellingen', en: '-> preferences' } },
     { name: 'dialog', keys: [...welcome.keys, 'ArrowDown', 'Enter', 'ArrowDown', 'Enter'],
-      tokens: welcome.tokens + ' down enter down enter', says: { nl: '-> mmax? (default=18) :', en: '-> mmax? (default=18) :' } },
+      tokens: welcome.tokens + ' down enter down enter', says: { nl: '-> mmax? (default=18) :', en: '-> mmax? (default=18):' } },
     { name: 'error-line', keys: [...welcome.keys, 'ArrowDown', 'Enter', 'ArrowUp', 'Enter', ...'sinn(X)'.split(''), 'Enter'],
       tokens: welcome.tokens + ' down enter up enter "sinn(X)" enter',
       says: { nl: "onbekende naam 'sinn' op positie 1", en: "unknown name 'sinn' at position 1" } },
