@@ -4,6 +4,11 @@
 // built-in figures and of the typed function, figure 11.
 void kiesfiguur();
 
+// Thrown where the user leaves figure 11 for the main menu: Escape at its
+// function prompt, or during its computation. The figure menu puts the
+// figure chosen before back; the main loop shows the main menu.
+struct Terugnaarmenu {};
+
 void vraagcirkel();
 void vraagdubbelhyperbool();
 void vraagcosecans();

@@ -58,6 +58,8 @@ void kiesfiguur() {
     lijst.kolom = 15;
     lijst.herhaalfilter = true;
     lijst.start = toestand.figuurnr;
+    const float vorige = toestand.figuurnr;
+    const std::string vorigetitel = toestand.figuurtitel;
     toestand.figuurnr = keuzelus(lijst);
 
     setColor(15);
@@ -74,5 +76,12 @@ void kiesfiguur() {
     // computation can count on the parameters of its own dialog.
     const Figuur& f = figuurmenu[rondaf(toestand.figuurnr)];
     toestand.figuurtitel = f.titel;
-    if (f.dialoog) f.dialoog();
+    if (!f.dialoog) return;
+    try {
+        f.dialoog();
+    } catch (const Terugnaarmenu&) {
+        // Left for the main menu: the figure of before, as it was.
+        toestand.figuurnr = vorige;
+        toestand.figuurtitel = vorigetitel;
+    }
 }

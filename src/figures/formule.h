@@ -78,7 +78,9 @@ struct Leesuitslag {
     bool goed() const { return fout.soort == Leesfout::geen; }
 };
 
-Leesuitslag leesformule(std::string_view tekst);
+// langste: the characters the text may have (a typed text longer than it
+// reads as one, the signs of mathematics written out).
+Leesuitslag leesformule(std::string_view tekst, size_t langste = formulelengte);
 
 // F at x. The stack lives on the machine stack: a read formula never needs
 // more than it holds.
