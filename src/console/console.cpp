@@ -115,6 +115,7 @@ Key readKey() {
 }
 
 bool escapeWhileComputing() {
+    if (!current) return false;  // a computation with no one to ask (a benchmark)
     for (;;) {
         Key k = backend().pollKeyBusy(screen);
         if (k.empty()) return false;

@@ -104,9 +104,10 @@ private:
     bool follow() {
         const size_t before = offset_;
         if (cursor_ < offset_) offset_ = cursor_;
-        // The cursor may stand just past the row's end, as it does after a
-        // line that fills the row; one further and the row moves on.
-        if (cursor_ > offset_ + width_) offset_ = cursor_ - width_;
+        // At the line's end the cursor may stand just past the row's end, as
+        // it does after a line that fills the row; elsewhere it stays on it.
+        const size_t ruimte = cursor_ == line_.size() ? width_ : width_ - 1;
+        if (cursor_ > offset_ + ruimte) offset_ = cursor_ - ruimte;
         if (!how_.scroll) offset_ = 0;
         return offset_ != before;
     }

@@ -250,7 +250,7 @@ void vraageigenfunctie() {
     for (;;) {
         locate(functierij, 1);
         e.tekst = vraagfunctie(e.formule, standaard, regel, melding);
-        lijsten.eigen.laatste = e.tekst;
+        lijsten.eigen.laatste = e.laatste = e.tekst;  // kept also when the dialog is left
 
         e.polair = vraagwaarde({"1 = cartesisch rooster: lijnen x2 constant en lijnen x1 constant",
                                 "2 = polair rooster: lijnen hoek constant en lijnen straal constant"},

@@ -81,7 +81,11 @@ private:
         }
         if (!uit_.tekst.empty() && letter(char32_t(uit_.tekst.back()))) schrijf(' ');
         schrijf("sqrt");
-        if (tot == van) return;
+        if (tot == van) {
+            // Kept apart from a name after it, so that the reader asks for the '('.
+            if (van < in_.size() && letter(in_[van])) schrijf(' ');
+            return;
+        }
         schrijf('(');
         for (i_ = van; i_ < tot; ++i_) {
             if (in_[i_] == U'\u03C0') schrijf("pi");
