@@ -216,7 +216,10 @@ std::optional<std::string> eigenfactekst(const Eigenfunctie& e, float mmax, floa
             float x1, x2, y1, y2;
             eigenpunt(e, mmax, nmax, m, n, x1, x2);
             eigenwaarde(e.formule, x1, x2, y1, y2);
-            uit[n] = std::isnan(y1) ? NAN : std::max(std::hypot(double(x1), double(x2)), std::hypot(double(y1), double(y2)));
+            // Squares: the order is the same, and a real of the network
+            // squared stays finite as a double.
+            const double x = double(x1) * x1 + double(x2) * x2, y = double(y1) * y1 + double(y2) * y2;
+            uit[n] = std::isnan(y1) ? NAN : std::max(x, y);
         }
     });
     std::erase_if(groottes, [](double g) { return std::isnan(g); });
@@ -224,7 +227,7 @@ std::optional<std::string> eigenfactekst(const Eigenfunctie& e, float mmax, floa
     const double grootste = *std::max_element(groottes.begin(), groottes.end());
     const auto p = groottes.begin() + std::ptrdiff_t(double(groottes.size() - 1) * 0.95);
     std::nth_element(groottes.begin(), p, groottes.end());
-    const double fac = 1.15 * *p / grootste;
+    const double fac = 1.15 * std::sqrt(*p) / std::sqrt(grootste);
     if (!(fac > 0) || !std::isfinite(fac)) return "1";
     return tweecijfers(fac);
 }
