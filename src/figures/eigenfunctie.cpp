@@ -154,8 +154,8 @@ namespace {
 // it (a longer line shows the part around the cursor). A line that is no
 // function comes back for editing, the cursor where it is wrong, with one
 // line under it that says what is wrong; a line past 80 characters says so
-// under it at once. Escape leaves for the main menu.
-std::string vraagfunctie(Formule& formule, const std::string& standaard, const std::string& begin,
+// under it at once. Nothing when Escape leaves for the main menu.
+std::optional<std::string> vraagfunctie(Formule& formule, const std::string& standaard, const std::string& begin,
                          const std::string& melding) {
     const int rij = cursorRow();
     std::string regel = begin;
@@ -186,7 +186,7 @@ std::string vraagfunctie(Formule& formule, const std::string& standaard, const s
             }
         };
         const EnteredText uit = editText(invoer);
-        if (uit.escaped) throw Terugnaarmenu{};
+        if (uit.escaped) return std::nullopt;
         regel = uit.text;
         const bool leeg = trim(regel).empty();
         Functielezing l = leesfunctie(leeg ? standaard : regel);
@@ -204,13 +204,13 @@ std::string vraagfunctie(Formule& formule, const std::string& standaard, const s
 }
 }  // namespace
 
-std::optional<std::string> eigenfactekst(const Eigenfunctie& e, float mmax, float nmax) {
+std::optional<std::string> eigenfactekst(const Eigenfunctie& e, float mmax, float nmax, bool* gestopt) {
     // Every point, as the window is sized from every point: a dense grid
     // gets the scale of a coarse one over the same region.
     const int hm = std::max(0, geheel(mmax)), hn = std::max(0, geheel(nmax));
     const size_t perrij = size_t(hn) + 1;
     std::vector<double> groottes(size_t(hm + 1) * perrij);
-    rekenrijen(hm + 1, (long long)perrij, [&](int m) {
+    const bool af = rekenrijen(hm + 1, (long long)perrij, [&](int m) {
         double* uit = groottes.data() + size_t(m) * perrij;
         for (int n = 0; n <= hn; ++n) {
             float x1, x2, y1, y2;
@@ -222,6 +222,8 @@ std::optional<std::string> eigenfactekst(const Eigenfunctie& e, float mmax, floa
             uit[n] = std::isnan(y1) ? NAN : std::max(x, y);
         }
     });
+    if (gestopt) *gestopt = !af;
+    if (!af) return std::nullopt;
     std::erase_if(groottes, [](double g) { return std::isnan(g); });
     if (groottes.empty()) return std::nullopt;
     const double grootste = *std::max_element(groottes.begin(), groottes.end());
@@ -252,7 +254,12 @@ void vraageigenfunctie() {
     std::optional<std::string> fac;
     for (;;) {
         locate(functierij, 1);
-        e.tekst = vraagfunctie(e.formule, standaard, regel, melding);
+        const std::optional<std::string> tekst = vraagfunctie(e.formule, standaard, regel, melding);
+        if (!tekst) {
+            dialoogverlaten = true;
+            return;
+        }
+        e.tekst = *tekst;
         lijsten.eigen.laatste = e.laatste = e.tekst;  // kept also when the dialog is left
 
         e.polair = vraagwaarde({"1 = cartesisch rooster: lijnen x2 constant en lijnen x1 constant",
@@ -275,7 +282,12 @@ void vraageigenfunctie() {
                                "  -> mmax? (default=20) : ", 20, true, Waarde::aantal);
             nmax = vraagwaarde({}, "  -> nmax? (default=20) : ", 20, false, Waarde::aantal);
         }
-        fac = eigenfactekst(e, mmax, nmax);
+        bool gestopt = false;
+        fac = eigenfactekst(e, mmax, nmax, &gestopt);
+        if (gestopt) {
+            dialoogverlaten = true;
+            return;
+        }
         if (fac) break;
         // Nothing to draw on this grid: the function is asked again, the
         // grid after it.
@@ -294,14 +306,14 @@ void vraageigenfunctie() {
     toestand.fac = f;
 }
 
-void berekeneigenfunctie() {
+bool berekeneigenfunctie() {
     const Eigenfunctie& e = lijsten.eigen;
     const float mmax = netwerk.mmax, nmax = netwerk.nmax;
     const int hm = lushoogste(mmax, netwerk.x1.hoogstem());
     const int hn = lushoogste(nmax, netwerk.x1.hoogsten());
     netwerk.gaten = true;
     // Each point depends on its own (m, n) only.
-    rekenrijen(hm + 1, hn + 1, [&](int m) {
+    return rekenrijen(hm + 1, hn + 1, [&](int m) {
         for (int n = 0; n <= hn; ++n) {
             float x1, x2;
             eigenpunt(e, mmax, nmax, m, n, x1, x2);

@@ -28,9 +28,9 @@ Functielezing leesfunctie(const std::string& getypt);
 // built-in figures' defaults do. Poles and outliers count for nothing: the
 // size is a high percentile of max(|X|, |Y|) over every point of the
 // network, against the largest value, which sizes the window. Nothing when
-// no point has a finite value. The points are computed as the network's
-// are, stoppable with Escape (rekenrijen).
-std::optional<std::string> eigenfactekst(const Eigenfunctie& e, float mmax, float nmax);
+// no point has a finite value, or when Escape stopped the pass over the
+// points (rekenrijen), which sets gestopt.
+std::optional<std::string> eigenfactekst(const Eigenfunctie& e, float mmax, float nmax, bool* gestopt = nullptr);
 
 // X at point (m, n) of the grid, as the network stores it.
 void eigenpunt(const Eigenfunctie& e, float mmax, float nmax, int m, int n, float& x1, float& x2);

@@ -7,6 +7,8 @@
 #include "state/toestand.h"
 #include "state/variant.h"
 
+bool dialoogverlaten = false;
+
 namespace {
 struct Figuur {
     const char* label;  // as the menu prints it; the dots line up the " : "
@@ -77,10 +79,9 @@ void kiesfiguur() {
     const Figuur& f = figuurmenu[rondaf(toestand.figuurnr)];
     toestand.figuurtitel = f.titel;
     if (!f.dialoog) return;
-    try {
-        f.dialoog();
-    } catch (const Terugnaarmenu&) {
-        // Left for the main menu: the figure of before, as it was.
+    dialoogverlaten = false;
+    f.dialoog();
+    if (dialoogverlaten) {
         toestand.figuurnr = vorige;
         toestand.figuurtitel = vorigetitel;
     }

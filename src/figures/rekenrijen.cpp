@@ -50,12 +50,14 @@ private:
 };
 }  // namespace
 
-void rekenrijen(int rijen, long long perrij, const std::function<void(int)>& rij) {
-    if (rijen <= 0) return;
+bool rekenrijen(int rijen, long long perrij, const std::function<void(int)>& rij) {
+    if (rijen <= 0) return true;
     std::atomic<int> volgende{0}, klaar{0};
     std::atomic<bool> stop{false};
     bool escape = false;
+#if __cpp_exceptions
     std::exception_ptr einde;
+#endif
     Bezig bezig(rijen);
     const std::thread::id kijker = std::this_thread::get_id();
     // Each thread takes the next row not yet taken, so that the last rows end
@@ -69,23 +71,32 @@ void rekenrijen(int rijen, long long perrij, const std::function<void(int)>& rij
             rij(m);
             const int gedaan = klaar.fetch_add(1, std::memory_order_relaxed) + 1;
             if (!kijkt) continue;
+#if __cpp_exceptions
+            // The program's end, thrown by the backend, waits for the other
+            // threads' rows. (The page, built without exceptions, has no
+            // threads: there it passes through to the end of the program.)
             try {
+#endif
                 if (escapeWhileComputing()) {
                     escape = true;
                     stop = true;
                     return;
                 }
                 bezig.klaar(gedaan);
+#if __cpp_exceptions
             } catch (...) {
                 einde = std::current_exception();
                 stop = true;
                 return;
             }
+#endif
         }
     };
     const int stukken = std::min(piecesForRows(rijen, perrij), threadCount());
     if (stukken <= 1) werk(0);
     else runPieces(stukken, werk);
+#if __cpp_exceptions
     if (einde) std::rethrow_exception(einde);
-    if (escape) throw Terugnaarmenu{};
+#endif
+    return !escape;
 }

@@ -5,12 +5,12 @@
 // tells how far it is.
 #include <functional>
 
-// Computes rij(m) for m = 0 .. rijen-1, each row on one thread. Escape ends
-// it within a row of each thread and throws Terugnaarmenu; the program's
-// end (the window closed, Ctrl+C) the same way ends the program. Once the
-// rows take longer than half a second, row 30 shows how far they are, and
-// is blank again at the end.
-void rekenrijen(int rijen, long long perrij, const std::function<void(int)>& rij);
+// Computes rij(m) for m = 0 .. rijen-1, each row on one thread; false when
+// Escape ended it, within a row of each thread. The program's end (the
+// window closed, Ctrl+C) ends it the same way and goes on to the end of the
+// program. Once the rows take longer than half a second, row 30 shows how
+// far they are, and is blank again at the end.
+bool rekenrijen(int rijen, long long perrij, const std::function<void(int)>& rij);
 
 // Seconds from the start of a computation to its first "busy" line.
 inline constexpr double bezigna = 0.5;

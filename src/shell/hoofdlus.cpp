@@ -26,11 +26,7 @@ void hoofdlus() {
             netwerk.dimensioneer();
             projectie.u.dimensioneer(netwerk.mmax, netwerk.nmax);
             projectie.v.dimensioneer(netwerk.mmax, netwerk.nmax);
-            try {
-                berekenfiguur();
-            } catch (const Terugnaarmenu&) {
-                continue;  // stopped with Escape: nothing is drawn
-            }
+            if (!berekenfiguur()) continue;  // stopped with Escape: nothing is drawn
         } else {
             projectie.schaal = 2;
             toestand.fac = 1;

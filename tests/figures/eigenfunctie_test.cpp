@@ -554,6 +554,17 @@ TEST(Eigenfunctie, ComputationStopsOnEscapeOrClose) {
             EXPECT_EQ(tekst(4, 14, 15), " -> AFBEELDEN  ");
             EXPECT_EQ(toestand.figuurnr, 11);  // drawn again from the menu, it is computed again
         }
+        {
+            // In the dialog's pass over the grid for fac's default: the
+            // figure of before stays, the main menu follows.
+            Proef p("enter enter enter enter down enter up enter \"X^X^X\" enter enter enter enter enter enter "
+                    "\"400\" enter \"400\" enter esc@0");
+            EXPECT_THROW(programma(), ScriptExhausted);
+            EXPECT_EQ(toestand.figuurnr, 0);
+            EXPECT_EQ(tekst(4, 14, 15), " -> AFBEELDEN  ");
+            EXPECT_EQ(lijsten.eigen.laatste, "X^X^X");  // typed, so the next default
+            EXPECT_TRUE(lijsten.eigen.tekst.empty());   // the figure itself was never set
+        }
         for (const bool sluit : {false, true}) {
             Proef p("\"X^X^X\" enter enter enter enter enter enter \"400\" enter \"400\" enter enter");
             ASSERT_TRUE(dialoog(p));
@@ -561,7 +572,7 @@ TEST(Eigenfunctie, ComputationStopsOnEscapeOrClose) {
             Onderbreker o(3, sluit);
             setBackend(&o);
             if (sluit) EXPECT_THROW(berekeneigenfunctie(), ProgramEnd);
-            else EXPECT_THROW(berekeneigenfunctie(), Terugnaarmenu);
+            else EXPECT_FALSE(berekeneigenfunctie());
             // Stopped at the look that saw it: one row alone, or within a
             // row of each thread, far from all 401.
             EXPECT_EQ(o.polls_, 3);
@@ -581,10 +592,10 @@ TEST(Eigenfunctie, ComputationStopsOnEscapeOrClose) {
 TEST(Eigenfunctie, BusyLineAfterHalfASecond) {
     Proef p;
     std::vector<std::string> rijen;
-    rekenrijen(8, 1, [&](int m) {
+    EXPECT_TRUE(rekenrijen(8, 1, [&](int m) {
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
         if (m == 7) rijen.push_back(rij(30));
-    });
+    }));
     ASSERT_EQ(rijen.size(), 1u);
     EXPECT_EQ(rijen[0].substr(0, 5), leeg(5));
     EXPECT_EQ(rijen[0].substr(5, 53), "bezig: 87% van de rijen berekend; Esc breekt af" + leeg(6));

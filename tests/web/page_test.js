@@ -412,6 +412,64 @@ async function escape(browser) {
     fail(`the page's picture after Escape is none of the replay's near frame ${frames}`);
 }
 
+// At the typed function's prompt, one input event of the key bar's text
+// field with 60 characters (a paste, a phone keyboard's word) gives them
+// all, in order, the signs of mathematics among them. Then a long
+// computation: the page answers during it, and Escape goes back to the main
+// menu at once.
+async function tekst(browser) {
+    const toPrompt = [...welcome.keys, 'ArrowDown', 'Enter', 'ArrowUp', 'Enter'];
+    const input = (page, t) => page.evaluate((t) => {
+        const field = document.getElementById('invoer');
+        field.value = t;
+        field.dispatchEvent(new Event('input'));
+    }, t);
+    let page = await browser.open(pageUrl('fourview'));
+    await typeKeys(page, toPrompt);
+    const text = 'z\u00b2+1+z\u00b3+\u221az+\u03c0\u00b7z+z^4+z^5+6sin(z)+cos(z)/(z-1)+exp(z/2)-3\u00d7z+1,5';
+    const characters = [...text].length;
+    if (characters !== 60) fail(`the test's text has ${characters} characters`);
+    await input(page, text);
+    await page.press('Enter');
+    await waiting(page, toPrompt.length + characters + 1);
+    console.log(`one input event of ${characters} characters: ` +
+                await sameAsReplay(page, replay, welcome.tokens + ` down enter up enter "${text}" enter`, 'tekst'));
+    await page.close();
+
+    // X^X^...^X, 40 X's, on 600 by 600 lines: seconds of work on one thread.
+    page = await browser.open(pageUrl('fourview'));
+    await typeKeys(page, toPrompt);
+    const x = Array(40).fill('X').join('^');
+    await input(page, x);
+    let taken = toPrompt.length + x.length;
+    await page.press('Enter');
+    const dialog = ['Enter', 'Enter', 'Enter', 'Enter', 'Enter', '6', '0', '0', 'Enter', '6', '0', '0', 'Enter'];
+    for (const k of dialog) {
+        await waiting(page, ++taken, 120000);
+        await page.press(k);
+    }
+    await waiting(page, ++taken, 120000);  // fac's prompt, its default from every point
+    await page.press('Enter');
+    await waiting(page, ++taken);  // the main menu
+    await page.press('Enter');     // " -> AFBEELDEN"
+    await sleep(700);
+    const asked = Date.now();
+    const state = await page.evaluate(() => document.body.dataset.state);
+    const answered = (Date.now() - asked) / 1000;
+    if (state !== 'running') fail(`the computation was over before Escape (state ${state})`);
+    const started = Date.now();
+    await page.press('Escape');
+    await waiting(page, taken + 2);
+    const seconds = (Date.now() - started) / 1000;
+    console.log(`during the computation the page answered in ${answered.toFixed(3)} s; ` +
+                `Escape to the main menu ${seconds.toFixed(3)} s`);
+    if (answered > 0.5) fail(`the page froze during the computation: ${answered} s for an answer`);
+    if (seconds > 0.5) fail(`Escape took ${seconds} s to reach the main menu`);
+    const frames = await page.evaluate(() => fourviewPage.frameWork.length);
+    if (frames !== 0) fail(`${frames} frames were drawn after Escape`);
+    await page.close();
+}
+
 // A screenshot's pixels: width, height and RGB bytes (ImageMagick decodes).
 function readShot(file) {
     const png = fs.readFileSync(file);
@@ -725,7 +783,7 @@ async function language(browser) {
 
 (async () => {
     fs.mkdirSync(workDir, { recursive: true });
-    const checks = { pictures, idle, escape, screen, restart, language };
+    const checks = { pictures, idle, escape, screen, restart, language, tekst };
     if (check === 'sound') {
         await sound();
     } else if (checks[check]) {
