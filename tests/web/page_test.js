@@ -459,12 +459,15 @@ async function tekst(browser) {
     if (state !== 'running') fail(`the computation was over before Escape (state ${state})`);
     const started = Date.now();
     await page.press('Escape');
-    await waiting(page, taken + 2);
+    // Taken by the computation, which stops; the main menu is drawn at once
+    // and plays its tune before it waits.
+    await page.waitFor((n) => document.body.dataset.keys === String(n), taken + 2, 30000);
     const seconds = (Date.now() - started) / 1000;
+    await waiting(page, taken + 2);
     console.log(`during the computation the page answered in ${answered.toFixed(3)} s; ` +
-                `Escape to the main menu ${seconds.toFixed(3)} s`);
+                `Escape taken after ${seconds.toFixed(3)} s`);
     if (answered > 0.5) fail(`the page froze during the computation: ${answered} s for an answer`);
-    if (seconds > 0.5) fail(`Escape took ${seconds} s to reach the main menu`);
+    if (seconds > 0.5) fail(`Escape was taken only after ${seconds} s`);
     const frames = await page.evaluate(() => fourviewPage.frameWork.length);
     if (frames !== 0) fail(`${frames} frames were drawn after Escape`);
     await page.close();
