@@ -327,6 +327,10 @@ TEST(Eigenfunctie, TitleAndLegendBeforeTheMessages) {
         }
         EXPECT_EQ(tekst(1, 60, 20), "-> Druk een toets...");
     }
+    // A long title is cut so that a blank column stays before the message.
+    Proef p(tekening("\"1+1+1+1+1+1+1+1+1+1+1+1+1+X\" enter enter enter enter enter enter enter enter enter"));
+    EXPECT_THROW(programma(), ScriptExhausted);
+    EXPECT_EQ(tekst(1, 27, 53), "EIGEN FUNCTIE Y=1+1+1+1+1+1+1+.. -> Druk een toets...");
 }
 
 // Drawing again without the figure menu draws the same function on the same
