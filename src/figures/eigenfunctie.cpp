@@ -156,7 +156,7 @@ namespace {
 // line under it that says what is wrong; a line past 80 characters says so
 // under it at once. Nothing when Escape leaves for the main menu.
 std::optional<std::string> vraagfunctie(Formule& formule, const std::string& standaard, const std::string& begin,
-                         const std::string& melding) {
+                                        const std::string& melding) {
     const int rij = cursorRow();
     std::string regel = begin;
     size_t cursor = std::string::npos;

@@ -436,6 +436,31 @@ async function tekst(browser) {
                 await sameAsReplay(page, replay, welcome.tokens + ` down enter up enter "${text}" enter`, 'tekst'));
     await page.close();
 
+    // The same as a paste, where the engine lets a page make one.
+    page = await browser.open(pageUrl('fourview'));
+    await typeKeys(page, toPrompt);
+    const pasted = await page.evaluate((t) => {
+        try {
+            const data = new DataTransfer();
+            data.setData('text/plain', t + '\n');
+            const event = new ClipboardEvent('paste', { clipboardData: data, bubbles: true });
+            if (!event.clipboardData) return false;
+            document.dispatchEvent(event);
+            return true;
+        } catch (e) {
+            return false;
+        }
+    }, text);
+    if (pasted) {
+        await page.press('Enter');
+        await waiting(page, toPrompt.length + characters + 1);
+        console.log('a paste: ' + await sameAsReplay(page, replay, welcome.tokens + ` down enter up enter "${text}" enter`,
+                                                     'geplakt'));
+    } else {
+        console.log('a paste: this engine makes no paste event for a page');
+    }
+    await page.close();
+
     // X^X^...^X, 40 X's, on 600 by 600 lines: seconds of work on one thread.
     page = await browser.open(pageUrl('fourview'));
     await typeKeys(page, toPrompt);

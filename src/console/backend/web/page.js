@@ -166,6 +166,18 @@ var fourviewPage = (function () {
     }, true);
     window.focus();
 
+    // A paste (Ctrl+V) while a text is typed: its characters in order, a tab
+    // or line end inside it a space.
+    window.addEventListener('paste', (e) => {
+        if (!asText || !e.clipboardData) return;
+        const text = e.clipboardData.getData('text').replace(/[\t\r\n]+$/, '').replace(/[\t\r\n]/g, ' ');
+        e.preventDefault();
+        for (const c of text) {
+            const k = characterKey(c);
+            if (k) pushKey(k);
+        }
+    }, true);
+
     // The device's own keyboard (the key bar's field): what one input event
     // brings, a word or a paste, is its characters in order. Keys that come
     // as key presses are the page's already.
