@@ -446,7 +446,7 @@ async function tekst(browser) {
             const event = new ClipboardEvent('paste', { clipboardData: data, bubbles: true });
             if (!event.clipboardData) return false;
             document.dispatchEvent(event);
-            return true;
+            return event.defaultPrevented;  // taken (an engine may give a page's own event no text)
         } catch (e) {
             return false;
         }
@@ -457,7 +457,7 @@ async function tekst(browser) {
         console.log('a paste: ' + await sameAsReplay(page, replay, welcome.tokens + ` down enter up enter "${text}" enter`,
                                                      'geplakt'));
     } else {
-        console.log('a paste: this engine makes no paste event for a page');
+        console.log('a paste: this engine gives a paste event a page makes no text');
     }
     await page.close();
 

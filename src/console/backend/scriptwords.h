@@ -37,8 +37,9 @@ struct Script {
 // on the line of the first key too many.
 Script readScript(std::string_view text, size_t maxKeys = size_t(-1));
 
-// The word for a key (`enter`, `up`, `7`, `"#"`), or empty where a key has
-// none (a line end, or a text of more than one character that is no named key).
+// The word for a key (`enter`, `up`, `7`, `"#"`, `"²"` for a character
+// typed as text), or empty where a key has none (a line end, or a text of
+// more than one character that is no named key).
 std::string scriptWord(const Key& k);
 
 // Seconds as the shortest text that reads back as the same number.

@@ -171,6 +171,7 @@ var fourviewPage = (function () {
     window.addEventListener('paste', (e) => {
         if (!asText || !e.clipboardData) return;
         const text = e.clipboardData.getData('text').replace(/[\t\r\n]+$/, '').replace(/[\t\r\n]/g, ' ');
+        if (!text) return;
         e.preventDefault();
         for (const c of text) {
             const k = characterKey(c);
