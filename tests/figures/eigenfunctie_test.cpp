@@ -211,6 +211,10 @@ TEST(Eigenfunctie, LastFunctionIsTheNextDefault) {
     p.keys("");
     EXPECT_FALSE(dialoog(p));
     EXPECT_EQ(rij(9), "  -> Y=F(X)? (default=" + lang.substr(0, 53) + "..) :");
+    // A new run (the page started again) begins from the first default.
+    p.keys("enter enter enter enter down enter up enter");
+    EXPECT_THROW(programma(), ScriptExhausted);
+    EXPECT_EQ(rij(9), "  -> Y=F(X)? (default=(X^2+1)/(X^2-1)) :" + leeg(40));
 }
 
 // Escape at the function prompt leaves for the main menu, the figure of
