@@ -11,7 +11,7 @@ find_program(GZIP_PROGRAM gzip REQUIRED)
 # The tool runs at build time, so it is built for this machine, not for the browser.
 include(${CMAKE_CURRENT_LIST_DIR}/buildtool.cmake)
 fourview_build_tool(FONTGEN fontgen "Building the font tool for this machine"
-  SOURCES ${CMAKE_SOURCE_DIR}/tools/fontgen.cpp ${CMAKE_SOURCE_DIR}/src/console/cp437.cpp
+  SOURCES ${CMAKE_SOURCE_DIR}/tools/fontgen.cpp ${CMAKE_SOURCE_DIR}/src/console/cp437.cpp ${CMAKE_SOURCE_DIR}/src/console/utf8.cpp
   HEADERS ${CMAKE_SOURCE_DIR}/src/console/cp437.h)
 
 set(FONT_SOURCE ${CMAKE_BINARY_DIR}/generated/font_data.cpp)

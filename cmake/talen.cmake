@@ -6,7 +6,7 @@ list(SORT FOURVIEW_PO_FILES)
 
 include(${CMAKE_CURRENT_LIST_DIR}/buildtool.cmake)
 fourview_build_tool(POGEN pogen "Building the translation tool for this machine"
-  SOURCES ${CMAKE_SOURCE_DIR}/tools/pogen.cpp ${CMAKE_SOURCE_DIR}/src/console/cp437.cpp
+  SOURCES ${CMAKE_SOURCE_DIR}/tools/pogen.cpp ${CMAKE_SOURCE_DIR}/src/console/cp437.cpp ${CMAKE_SOURCE_DIR}/src/console/utf8.cpp
           ${CMAKE_SOURCE_DIR}/src/console/directieven.cpp
   HEADERS ${CMAKE_SOURCE_DIR}/src/console/cp437.h ${CMAKE_SOURCE_DIR}/src/console/directieven.h
           ${CMAKE_SOURCE_DIR}/src/console/taaltabel.h)

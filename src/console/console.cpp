@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <deque>
 #include <optional>
 #include <stdexcept>
 
@@ -15,7 +16,10 @@ Screen screen;
 
 namespace {
 Backend* current = nullptr;
-std::optional<Key> waitingKey;  // seen by waitKey, not yet taken
+// Keys seen by waitKey or by a computation's look for Escape, not yet
+// taken: as many as the type-ahead holds.
+std::deque<Key> waitingKeys;
+constexpr size_t keptKeys = 15;
 
 void scrollUp() {
     const size_t band = size_t(cellHeight) * screenWidth;
@@ -47,7 +51,7 @@ void putChar(uint8_t ch) {
 
 void setBackend(Backend* b) {
     current = b;
-    waitingKey.reset();
+    waitingKeys.clear();
 }
 
 Backend& backend() {
@@ -91,23 +95,36 @@ int cursorColumn() { return screen.column; }
 // --- keys and time ---
 
 Key pollKey() {
-    if (waitingKey) {
-        Key k = *waitingKey;
-        waitingKey.reset();
+    if (!waitingKeys.empty()) {
+        Key k = waitingKeys.front();
+        waitingKeys.pop_front();
         return k;
     }
     return backend().pollKey(screen);
 }
 
 void waitKey() {
-    if (!waitingKey) waitingKey = backend().waitKey(screen);
+    if (waitingKeys.empty()) waitingKeys.push_back(backend().waitKey(screen));
 }
 
 Key readKey() {
     waitKey();
-    Key k = *waitingKey;
-    waitingKey.reset();
+    Key k = waitingKeys.front();
+    waitingKeys.pop_front();
     return k;
+}
+
+bool escapeWhileComputing() {
+    if (!current) return false;  // a computation with no one to ask (a benchmark)
+    for (;;) {
+        Key k = backend().pollKeyBusy(screen);
+        if (k.empty()) return false;
+        if (k == keyEscape) {
+            waitingKeys.clear();
+            return true;
+        }
+        if (waitingKeys.size() < keptKeys) waitingKeys.push_back(std::move(k));
+    }
 }
 
 float clockSeconds() { return float(std::floor(backend().clock() * 100.0) / 100.0); }

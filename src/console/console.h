@@ -8,6 +8,7 @@
 #include <initializer_list>
 #include <cfloat>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "console/keys.h"
@@ -36,6 +37,27 @@ float readNumber(std::string_view prompt, float lowest = -FLT_MAX, float highest
 // (as the number entry does: the same echo, cursor and Backspace, up to the
 // end of the row) and moves to the next row.
 std::string readText(std::string_view prompt);
+// A line typed as text, for what is typed rather than answered with a
+// number: every character the keyboard, a paste or a script gives arrives,
+// in order, also beyond ASCII and beyond the type-ahead of keys, and is
+// shown in its cell (a look-alike or '?' where the PC character set has
+// none). Left, Right, Home, End, Delete and Backspace edit it where the
+// cursor is; a line longer than its row shows the part around the cursor.
+// The entry starts where the screen's cursor is, and leaves it after the
+// line, on the same row.
+struct TextEntry {
+    std::string text;                    // the line to begin with, UTF-8
+    size_t cursor = std::string::npos;   // where the cursor begins, in characters; npos: the end
+    bool escapeLeaves = false;           // Escape ends the entry
+    // After each change: the line and its length in characters. The
+    // screen's cursor and colour are the entry's again afterwards.
+    std::function<void(const std::string& line, size_t characters)> changed;
+};
+struct EnteredText {
+    std::string text;  // UTF-8
+    bool escaped = false;
+};
+EnteredText editText(const TextEntry& entry);
 // The pattern with each "%s" replaced by the next value, in order: one fixed
 // text for a message with parameters.
 std::string fillIn(std::string_view pattern, std::initializer_list<std::string_view> values);
@@ -44,6 +66,11 @@ std::string fillIn(std::string_view pattern, std::initializer_list<std::string_v
 Key pollKey();            // the waiting key, taken; empty when none waits
 void waitKey();           // until a key waits, without taking it
 Key readKey();            // waits for a key and takes it
+// For a long computation that has no waits of its own, between its steps:
+// whether Escape has been pressed. The screen shows as it does while the
+// program draws, and the page gets its turns. Keys before an Escape are
+// dropped with it; other keys stay for later.
+bool escapeWhileComputing();
 float clockSeconds();     // seconds since midnight, to hundredths
 void pause(double seconds);  // a drawing pause: the screen shows, nothing else happens
 void frameEnd();          // end of a series frame: it stays on screen for a display refresh

@@ -1,5 +1,7 @@
 #include "console/cp437.h"
 
+#include "console/utf8.h"
+
 const char32_t cp437ToUnicode[256] = {
     0x0000, 0x263A, 0x263B, 0x2665, 0x2666, 0x2663, 0x2660, 0x2022,
     0x25D8, 0x25CB, 0x25D9, 0x2642, 0x2640, 0x266A, 0x266B, 0x263C,
@@ -35,15 +37,22 @@ const char32_t cp437ToUnicode[256] = {
     0x00B0, 0x2219, 0x00B7, 0x221A, 0x207F, 0x00B2, 0x25A0, 0x00A0,
 };
 
-void appendUtf8(std::string& out, char32_t u) {
-    if (u < 0x80) {
-        out += char(u);
-    } else if (u < 0x800) {
-        out += char(0xC0 | (u >> 6));
-        out += char(0x80 | (u & 0x3F));
-    } else {
-        out += char(0xE0 | (u >> 12));
-        out += char(0x80 | ((u >> 6) & 0x3F));
-        out += char(0x80 | (u & 0x3F));
-    }
+int cp437FromUnicode(char32_t c) {
+    if (c >= 0x20 && c < 0x7F) return int(c);
+    for (int i = 0x80; i < 256; ++i)
+        if (cp437ToUnicode[i] == c) return i;
+    return -1;
+}
+
+char cp437Glyph(char32_t c) {
+    if (c == U'\u2212') return '-';
+    if (c == U'\u00D7') return 'x';
+    const int code = cp437FromUnicode(c);
+    return char(code < 0x20 ? '?' : code);
+}
+
+std::string cp437Text(std::string_view utf8) {
+    std::string out;
+    for (size_t i = 0; i < utf8.size();) out += cp437Glyph(nextUtf8(utf8, i));
+    return out;
 }

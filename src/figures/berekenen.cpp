@@ -2,7 +2,7 @@
 #include "state/netwerk.h"
 #include "state/toestand.h"
 
-void berekenfiguur() {
+bool berekenfiguur() {
     // Only the typed function leaves out the points it cannot draw.
     netwerk.gaten = false;
     switch (int(toestand.figuurnr)) {
@@ -16,7 +16,8 @@ void berekenfiguur() {
         case 8: berekensinuoid(); break;
         case 9: berekenquadsin(); break;
         case 10: berekencubischeparabool(); break;
-        case 11: berekeneigenfunctie(); break;
+        case 11: return berekeneigenfunctie();
         default: break;
     }
+    return true;
 }

@@ -1,8 +1,11 @@
 #include "figures/dialoog.h"
 
+#include <cmath>
+#include <optional>
 #include <string>
 
 #include "console/console.h"
+#include "console/number.h"
 #include "console/taal.h"
 #include "state/toestand.h"
 
@@ -53,4 +56,69 @@ float vraagkeuze(std::initializer_list<std::string_view> beschrijving, std::stri
 
 float vraagfac(std::string_view prompt, float standaard, bool leegregel) {
     return vraagparameter({"fac = aanpassingsfactor schermafmetingen :"}, prompt, standaard, leegregel);
+}
+
+int meldrij(int rij) { return rij + 1 < 28 ? rij + 1 : 29; }
+
+void wisrij(int rij) {
+    locate(rij, 1);
+    setColor(0);
+    print(std::string(textColumns, ' '));
+}
+
+namespace {
+// What is wrong with an answer, or nothing; the value in waarde.
+std::optional<std::string_view> waardefout(const std::string& regel, float standaard, Waarde soort, float& waarde) {
+    if (regel.find_first_not_of(' ') == std::string::npos) {
+        waarde = standaard;
+        return std::nullopt;
+    }
+    const std::optional<float> v = parseNumber(regel);
+    switch (soort) {
+        case Waarde::getal:
+            if (!v) return "Redo from start";
+            break;
+        case Waarde::aantal:
+            // A network needs a line of each family, and only whole lines
+            // are computed.
+            if (!v || *v < 1 || *v > 2000 || *v != std::floor(*v))
+                return "aantal lijnen: een geheel getal van 1 tot 2000";
+            break;
+        case Waarde::keuze2:
+            if (!v || (*v != 1 && *v != 2)) return "Redo from start";
+            break;
+        case Waarde::fac:
+            if (!v || *v == 0) return "Redo from start";
+            break;
+    }
+    waarde = *v;
+    return std::nullopt;
+}
+}  // namespace
+
+float vraagwaarde(std::initializer_list<std::string_view> beschrijving, std::string_view prompt, float standaard,
+                  bool leegregel, Waarde soort) {
+    setColor(7);
+    if (leegregel) printLine();
+    for (std::string_view r : beschrijving) printLine(vertaal(r));
+    const int rij = cursorRow();
+    bool gemeld = false;
+    for (;;) {
+        setColor(11);
+        const std::string regel = readText(vertaal(prompt));
+        float waarde = standaard;
+        const std::optional<std::string_view> fout = waardefout(regel, standaard, soort, waarde);
+        if (gemeld) wisrij(meldrij(rij));
+        if (!fout) {
+            locate(rij + 1, 1);
+            setColor(7);
+            return waarde;
+        }
+        wisrij(rij);
+        locate(meldrij(rij), 1);
+        setColor(12);
+        print(vertaal(*fout));
+        gemeld = true;
+        locate(rij, 1);
+    }
 }

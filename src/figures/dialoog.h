@@ -25,3 +25,21 @@ float vraagkeuze(std::initializer_list<std::string_view> beschrijving, std::stri
                  float standaard, bool leegregel, float hoogste);
 // The last parameter of every dialog, fac, with its description line.
 float vraagfac(std::string_view prompt, float standaard, bool leegregel = true);
+
+// The prompts of a dialog that keeps its rows, the typed function's: a
+// refused answer is answered in one line under its prompt (under the hint
+// where the hint has that row) and the prompt is asked again in its place,
+// so that no line of the dialog moves, however often. Enter alone gives the
+// default; 0 is a value as any other.
+enum class Waarde {
+    getal,   // any number
+    aantal,  // a count of lines: a whole number, 1..2000
+    keuze2,  // 1 or 2
+    fac,     // any number but 0
+};
+float vraagwaarde(std::initializer_list<std::string_view> beschrijving, std::string_view prompt, float standaard,
+                  bool leegregel, Waarde soort);
+// The row of the line that answers a refused answer to a prompt on row rij.
+int meldrij(int rij);
+// Row rij blank from its first column.
+void wisrij(int rij);

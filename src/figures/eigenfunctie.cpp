@@ -4,11 +4,14 @@
 #include "figures/eigenfunctie.h"
 
 #include <algorithm>
+#include <optional>
 #include <cmath>
 #include <string>
 #include <vector>
 
 #include "console/console.h"
+#include "console/cp437.h"
+#include "console/utf8.h"
 #include "console/getal.h"
 #include "console/number.h"
 #include "console/parallel.h"
@@ -16,6 +19,8 @@
 #include "figures/dialoog.h"
 #include "figures/eigenfijn.h"
 #include "figures/figuren.h"
+#include "figures/functietekst.h"
+#include "figures/rekenrijen.h"
 #include "state/netwerk.h"
 #include "state/toestand.h"
 
@@ -45,9 +50,24 @@ std::string foutmelding(const Leesfout& f) {
 
 void eigenpunt(const Eigenfunctie& e, float mmax, float nmax, int m, int n, float& x1, float& x2) {
     if (e.polair) {
+        const float r = e.rvan + (e.rtot - e.rvan) * float(n) / nmax;
+        // The lines at a quarter turn lie on the axes exactly: the 180° line
+        // on the negative real axis approached from above (x2 = +0), as the
+        // cartesian grid's x2 = 0 line, so that sqrt and arg take the same
+        // side of their branch cut on both grids.
+        const int kwart = 4 * m;
+        const int hm = int(mmax);
+        if (float(hm) == mmax && hm > 0 && kwart % hm == 0) {
+            switch ((kwart / hm) % 4) {
+                case 0: x1 = r, x2 = 0; break;
+                case 1: x1 = 0, x2 = r; break;
+                case 2: x1 = -r, x2 = 0; break;
+                default: x1 = 0, x2 = -r; break;
+            }
+            return;
+        }
         const float tweepi = 2 * toestand.pi;
         const float hoek = tweepi * float(m) / mmax;
-        const float r = e.rvan + (e.rtot - e.rvan) * float(n) / nmax;
         x1 = r * std::cos(hoek);
         x2 = r * std::sin(hoek);
     } else {
@@ -88,69 +108,124 @@ std::string trim(const std::string& s) {
     return s.substr(b, s.find_last_not_of(' ') + 1 - b);
 }
 
-void wisrij(int rij) {
-    locate(rij, 1);
-    setColor(0);
-    print(std::string(80, ' '));
+// The prompt with the default it shows, cut with ".." where a long one would
+// not leave the prompt on its row.
+std::string functieprompt(const std::string& standaard) {
+    const std::string patroon = vertaal("  -> Y=F(X)? (default=%s) :");
+    const int ruimte = textColumns - int(patroon.size()) + 2;
+    std::string getoond = cp437Text(standaard);
+    if (int(getoond.size()) > ruimte) getoond = getoond.substr(0, size_t(std::max(ruimte - 2, 0))) + "..";
+    return fillIn(patroon, {getoond});
 }
-
-// The function on the row under its prompt, where a whole row is free for
-// it. A bad line stays on that row with its message under it, and is asked
-// again on the row below those; the line accepted at last takes the row of
-// the entry, and nothing is left of the bad ones.
-std::string vraagfunctie(Formule& formule) {
-    setColor(7);
-    printLine(vertaal("F(X) = de functie van X, hoogstens 80 tekens :"));
-    setColor(11);
-    printLine(vertaal("  -> Y=F(X)? (default=(X^2+1)/(X^2-1)) :"));
-    const int rij = cursorRow();
-    bool fout = false;
-    for (;;) {
-        setColor(11);
-        const std::string regel = readText("");
-        const bool leeg = trim(regel).empty();
-        Leesuitslag u = leesformule(leeg ? std::string(eigenstandaard) : regel);
-        if (fout) {
-            for (int r = rij; r <= rij + 2; ++r) wisrij(r);
-            locate(rij, 1);
-            setColor(11);
-            print(regel);
-        }
-        if (u.goed()) {
-            locate(rij + 1, 1);
-            setColor(7);
-            formule = std::move(u.formule);
-            return leeg ? std::string(eigenstandaard) : trim(regel);
-        }
-        locate(rij + 1, 1);
-        setColor(12);
-        printLine(foutmelding(u.fout));
-        fout = true;
-    }
-}
-
 }  // namespace
 
-std::string eigenfactekst(const Eigenfunctie& e, float mmax, float nmax) {
-    // Up to some 200 lines of each family, evenly taken, tell the size well
-    // enough, and quickly even on the densest grid.
+Functielezing leesfunctie(const std::string& getypt) {
+    Functielezing l;
+    const std::u32string tekens = fromUtf8(getypt);
+    // Spaces around the function count for nothing, also for its length.
+    size_t b = 0, t = tekens.size();
+    while (b < t && tekens[b] == U' ') ++b;
+    while (t > b && tekens[t - 1] == U' ') --t;
+    if (t - b > size_t(formulelengte)) {
+        l.fout = {Leesfout::telang, int(b) + formulelengte + 1, {}};
+        return l;
+    }
+    const Functietekst tekst = leesbaretekst(tekens);
+    if (tekst.fout.soort != Leesfout::geen) {
+        l.fout = tekst.fout;
+        return l;
+    }
+    Leesuitslag u = leesformule(tekst.tekst, tekst.tekst.size());
+    if (!u.goed()) {
+        l.fout = u.fout;
+        l.fout.positie = getyptepositie(tekst, u.fout.positie);
+        return l;
+    }
+    l.formule = std::move(u.formule);
+    return l;
+}
+
+namespace {
+// The function on the row under its prompt, where a whole row is free for
+// it (a longer line shows the part around the cursor). A line that is no
+// function comes back for editing, the cursor where it is wrong, with one
+// line under it that says what is wrong; a line past 80 characters says so
+// under it at once. Nothing when Escape leaves for the main menu.
+std::optional<std::string> vraagfunctie(Formule& formule, const std::string& standaard, const std::string& begin,
+                                        const std::string& melding) {
+    const int rij = cursorRow();
+    std::string regel = begin;
+    size_t cursor = std::string::npos;
+    bool telanggemeld = false;
+    const auto meld = [&](const std::string& m, bool telang) {
+        wisrij(rij + 1);
+        locate(rij + 1, 1);
+        setColor(12);
+        print(m);
+        telanggemeld = telang;
+    };
+    if (!melding.empty()) meld(melding, false);
+    for (;;) {
+        wisrij(rij);
+        locate(rij, 1);
+        setColor(11);
+        TextEntry invoer;
+        invoer.text = regel;
+        invoer.cursor = cursor;
+        invoer.escapeLeaves = true;
+        invoer.changed = [&](const std::string&, size_t tekens) {
+            if (tekens > size_t(formulelengte) && !telanggemeld) {
+                meld(foutmelding({Leesfout::telang, formulelengte + 1, {}}), true);
+            } else if (tekens <= size_t(formulelengte) && telanggemeld) {
+                wisrij(rij + 1);
+                telanggemeld = false;
+            }
+        };
+        const EnteredText uit = editText(invoer);
+        if (uit.escaped) return std::nullopt;
+        regel = uit.text;
+        const bool leeg = trim(regel).empty();
+        Functielezing l = leesfunctie(leeg ? standaard : regel);
+        if (l.goed()) {
+            wisrij(rij + 1);
+            locate(rij + 1, 1);
+            setColor(7);
+            formule = std::move(l.formule);
+            return leeg ? standaard : trim(regel);
+        }
+        meld(foutmelding(l.fout), l.fout.soort == Leesfout::telang);
+        if (leeg) regel = standaard;
+        cursor = size_t(std::max(l.fout.positie - 1, 0));
+    }
+}
+}  // namespace
+
+std::optional<std::string> eigenfactekst(const Eigenfunctie& e, float mmax, float nmax, bool* gestopt) {
+    // Every point, as the window is sized from every point: a dense grid
+    // gets the scale of a coarse one over the same region.
     const int hm = std::max(0, geheel(mmax)), hn = std::max(0, geheel(nmax));
-    const int sm = std::max(1, (hm + 200) / 200), sn = std::max(1, (hn + 200) / 200);
-    std::vector<double> groottes;
-    for (int m = 0; m <= hm; m += sm) {
-        for (int n = 0; n <= hn; n += sn) {
+    const size_t perrij = size_t(hn) + 1;
+    std::vector<double> groottes(size_t(hm + 1) * perrij);
+    const bool af = rekenrijen(hm + 1, (long long)perrij, [&](int m) {
+        double* uit = groottes.data() + size_t(m) * perrij;
+        for (int n = 0; n <= hn; ++n) {
             float x1, x2, y1, y2;
             eigenpunt(e, mmax, nmax, m, n, x1, x2);
             netwaarde(e.formule, x1, x2, y1, y2);
-            if (std::isnan(y1)) continue;
-            groottes.push_back(std::max(std::hypot(double(x1), double(x2)), std::hypot(double(y1), double(y2))));
+            // Squares: the order is the same, and a real of the network
+            // squared stays finite as a double.
+            const double x = double(x1) * x1 + double(x2) * x2, y = double(y1) * y1 + double(y2) * y2;
+            uit[n] = std::isnan(y1) ? NAN : std::max(x, y);
         }
-    }
-    if (groottes.empty()) return "1";
+    });
+    if (gestopt) *gestopt = !af;
+    if (!af) return std::nullopt;
+    std::erase_if(groottes, [](double g) { return std::isnan(g); });
+    if (groottes.empty()) return std::nullopt;
     const double grootste = *std::max_element(groottes.begin(), groottes.end());
     const auto p = groottes.begin() + std::ptrdiff_t(double(groottes.size() - 1) * 0.95);
     std::nth_element(groottes.begin(), p, groottes.end());
-    const double fac = 1.15 * *p / grootste;
+    const double fac = 1.15 * std::sqrt(*p) / std::sqrt(grootste);
     if (!(fac > 0) || !std::isfinite(fac)) return "1";
     return tweecijfers(fac);
 }
@@ -160,54 +235,89 @@ void vraageigenfunctie() {
     formuleregels({"Y=F(X) of X=F(Y); X, x, z; Y, y, w; i pi e 1e-3 + - * / ^ ** ( ) 2piz sin^2(X)",
                    "sin cos tan cot sec csc sinh cosh tanh asin acos atan asinh acosh atanh arcsin",
                    "arccos arctan exp ln log log10 log2 sqrt cbrt abs arg re im conj gamma, met ( )"});
-    Eigenfunctie& e = lijsten.eigen;
-    e.tekst = vraagfunctie(e.formule);
-    toestand.figuurtitel =
-        fillIn(e.formule.omgekeerd ? "EIGEN FUNCTIE X=%s" : "EIGEN FUNCTIE Y=%s", {std::string(functiedeel(e.tekst))});
+    const std::string standaard = lijsten.eigen.laatste.empty() ? std::string(eigenstandaard) : lijsten.eigen.laatste;
+    setColor(7);
+    printLine(vertaal("F(X) = de functie van X, hoogstens 80 tekens :"));
+    setColor(11);
+    printLine(functieprompt(standaard));
+    const int functierij = cursorRow();
 
-    e.polair = rondaf(vraagkeuze({"1 = cartesisch rooster: lijnen x2 constant en lijnen x1 constant",
-                                  "2 = polair rooster: lijnen hoek constant en lijnen straal constant"},
-                                 "  -> Rooster ? (default=1) : ", 1, true, 2)) == 2;
+    // The answers go to the figure only once the dialog is through: a dialog
+    // left for the main menu leaves the figure as it was.
+    Eigenfunctie e = lijsten.eigen;
+    std::string regel, melding;
     float mmax, nmax;
-    if (e.polair) {
-        e.rvan = vraagparameter({"rvan, rtot = straal van binnen- en buitenrand (rvan=0: een schijf)"},
-                                "  -> rvan? (default=0) : ", 0, true);
-        e.rtot = vraagparameter({}, "  -> rtot? (default=2) : ", 2, false);
-        mmax = vraagaantal({"mmax, nmax = aantal parameterlijnen 'hoek' en 'straal' (= fijnmazigheid figuur)"},
-                           "  -> mmax? (default=36) : ", 36, true);
-        nmax = vraagaantal({}, "  -> nmax? (default=10) : ", 10, false);
-    } else {
-        e.x1van = vraagparameter({"x1van, x1tot, x2van, x2tot = grenzen van het rooster"},
-                                 "  -> x1van? (default=-2) : ", -2, true);
-        e.x1tot = vraagparameter({}, "  -> x1tot? (default=2) : ", 2, false);
-        e.x2van = vraagparameter({}, "  -> x2van? (default=-2) : ", -2, false);
-        e.x2tot = vraagparameter({}, "  -> x2tot? (default=2) : ", 2, false);
-        mmax = vraagaantal({"mmax, nmax = aantal parameterlijnen x2 en x1 (= fijnmazigheid figuur)"},
-                           "  -> mmax? (default=20) : ", 20, true);
-        nmax = vraagaantal({}, "  -> nmax? (default=20) : ", 20, false);
+    std::optional<std::string> fac;
+    for (;;) {
+        locate(functierij, 1);
+        const std::optional<std::string> tekst = vraagfunctie(e.formule, standaard, regel, melding);
+        if (!tekst) {
+            dialoogverlaten = true;
+            return;
+        }
+        e.tekst = *tekst;
+        lijsten.eigen.laatste = e.laatste = e.tekst;  // kept also when the dialog is left
+
+        e.polair = vraagwaarde({"1 = cartesisch rooster: lijnen x2 constant en lijnen x1 constant",
+                                "2 = polair rooster: lijnen hoek constant en lijnen straal constant"},
+                               "  -> Rooster ? (default=1) : ", 1, true, Waarde::keuze2) == 2;
+        if (e.polair) {
+            e.rvan = vraagwaarde({"rvan, rtot = straal van binnen- en buitenrand (rvan=0: een schijf)"},
+                                 "  -> rvan? (default=0) : ", 0, true, Waarde::getal);
+            e.rtot = vraagwaarde({}, "  -> rtot? (default=2) : ", 2, false, Waarde::getal);
+            mmax = vraagwaarde({"mmax, nmax = aantal parameterlijnen 'hoek' en 'straal' (= fijnmazigheid figuur)"},
+                               "  -> mmax? (default=36) : ", 36, true, Waarde::aantal);
+            nmax = vraagwaarde({}, "  -> nmax? (default=10) : ", 10, false, Waarde::aantal);
+        } else {
+            e.x1van = vraagwaarde({"x1van, x1tot, x2van, x2tot = grenzen van het rooster"},
+                                  "  -> x1van? (default=-2) : ", -2, true, Waarde::getal);
+            e.x1tot = vraagwaarde({}, "  -> x1tot? (default=2) : ", 2, false, Waarde::getal);
+            e.x2van = vraagwaarde({}, "  -> x2van? (default=-2) : ", -2, false, Waarde::getal);
+            e.x2tot = vraagwaarde({}, "  -> x2tot? (default=2) : ", 2, false, Waarde::getal);
+            mmax = vraagwaarde({"mmax, nmax = aantal parameterlijnen x2 en x1 (= fijnmazigheid figuur)"},
+                               "  -> mmax? (default=20) : ", 20, true, Waarde::aantal);
+            nmax = vraagwaarde({}, "  -> nmax? (default=20) : ", 20, false, Waarde::aantal);
+        }
+        bool gestopt = false;
+        fac = eigenfactekst(e, mmax, nmax, &gestopt);
+        if (gestopt) {
+            dialoogverlaten = true;
+            return;
+        }
+        if (fac) break;
+        // Nothing to draw on this grid: the function is asked again, the
+        // grid after it.
+        for (int r = functierij; r <= 27; ++r) wisrij(r);
+        regel = e.tekst;
+        melding = vertaal("geen punt van het rooster heeft een eindige waarde");
     }
+
+    const float f = vraagwaarde({"fac = aanpassingsfactor schermafmetingen :"},
+                                fillIn("  -> fac ? (default=%s) :", {*fac}), parseNumber(*fac).value_or(1), true,
+                                Waarde::fac);
+    toestand.figuurtitel = fillIn(e.formule.omgekeerd ? "EIGEN FUNCTIE X=%s" : "EIGEN FUNCTIE Y=%s",
+                                  {cp437Text(functiedeel(e.tekst))});
+    lijsten.eigen = std::move(e);
     netwerk.mmax = mmax;
     netwerk.nmax = nmax;
-
-    const std::string fac = eigenfactekst(e, mmax, nmax);
-    toestand.fac = vraagfac(fillIn("  -> fac ? (default=%s) :", {fac}), parseNumber(fac).value_or(1));
+    toestand.fac = f;
 }
 
-void berekeneigenfunctie() {
+bool berekeneigenfunctie() {
     const Eigenfunctie& e = lijsten.eigen;
     const float mmax = netwerk.mmax, nmax = netwerk.nmax;
     const int hm = lushoogste(mmax, netwerk.x1.hoogstem());
     const int hn = lushoogste(nmax, netwerk.x1.hoogsten());
     netwerk.gaten = true;
-    // Each point depends on its own (m, n) only: rows m in parallel.
-    splitRows(hm + 1, hn + 1, [&](int van, int tot, int) {
-        for (int m = van; m < tot; ++m) {
-            for (int n = 0; n <= hn; ++n) {
-                float a1, a2;
-                eigenpunt(e, mmax, nmax, m, n, a1, a2);
-                netpunt(e.formule, a1, a2, netwerk.x1(m, n), netwerk.x2(m, n), netwerk.y1(m, n), netwerk.y2(m, n));
-            }
+    // Each point depends on its own (m, n) only.
+    const bool af = rekenrijen(hm + 1, hn + 1, [&](int m) {
+        for (int n = 0; n <= hn; ++n) {
+            float a1, a2;
+            eigenpunt(e, mmax, nmax, m, n, a1, a2);
+            netpunt(e.formule, a1, a2, netwerk.x1(m, n), netwerk.x2(m, n), netwerk.y1(m, n), netwerk.y2(m, n));
         }
     });
-    verfijneigenfunctie(e, mmax, nmax);
+    // The lines are refined once the whole network is there.
+    if (af) verfijneigenfunctie(e, mmax, nmax);
+    return af;
 }

@@ -4,6 +4,11 @@
 // built-in figures and of the typed function, figure 11.
 void kiesfiguur();
 
+// Set by a dialog that was left for the main menu (figure 11's: Escape at
+// its function prompt or during its pass over the grid): the figure menu
+// then puts the figure chosen before back, as it was.
+extern bool dialoogverlaten;
+
 void vraagcirkel();
 void vraagdubbelhyperbool();
 void vraagcosecans();
@@ -28,8 +33,10 @@ void berekentangens();
 void berekensinuoid();
 void berekenquadsin();
 void berekencubischeparabool();
-void berekeneigenfunctie();
+// False when Escape stopped it: nothing is to be drawn.
+bool berekeneigenfunctie();
 
 // The network of the selected figure (1..11): its reading step, if any, then
-// its computation. The grids must be dimensioned.
-void berekenfiguur();
+// its computation. The grids must be dimensioned. False when the computation
+// was stopped with Escape (figure 11): the main menu follows, nothing drawn.
+bool berekenfiguur();

@@ -12,7 +12,9 @@
 // at constant x1, over a rectangle) or polar (line m at constant angle, line
 // n at constant radius, over a disc or ring).
 struct Eigenfunctie {
-    std::string tekst;  // as typed, without the spaces around it
+    std::string tekst;  // as typed (UTF-8), without the spaces around it
+    // The function typed last in this run, accepted: the next visit's default.
+    std::string laatste;
     Formule formule;
     bool polair = false;
     float x1van = 0, x1tot = 0, x2van = 0, x2tot = 0;  // cartesian

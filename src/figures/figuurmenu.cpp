@@ -7,6 +7,8 @@
 #include "state/toestand.h"
 #include "state/variant.h"
 
+bool dialoogverlaten = false;
+
 namespace {
 struct Figuur {
     const char* label;  // as the menu prints it; the dots line up the " : "
@@ -58,6 +60,8 @@ void kiesfiguur() {
     lijst.kolom = 15;
     lijst.herhaalfilter = true;
     lijst.start = toestand.figuurnr;
+    const float vorige = toestand.figuurnr;
+    const std::string vorigetitel = toestand.figuurtitel;
     toestand.figuurnr = keuzelus(lijst);
 
     setColor(15);
@@ -74,5 +78,11 @@ void kiesfiguur() {
     // computation can count on the parameters of its own dialog.
     const Figuur& f = figuurmenu[rondaf(toestand.figuurnr)];
     toestand.figuurtitel = f.titel;
-    if (f.dialoog) f.dialoog();
+    if (!f.dialoog) return;
+    dialoogverlaten = false;
+    f.dialoog();
+    if (dialoogverlaten) {
+        toestand.figuurnr = vorige;
+        toestand.figuurtitel = vorigetitel;
+    }
 }

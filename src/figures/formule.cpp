@@ -484,10 +484,10 @@ int stapeldiepte(const Formule& f) {
 
 }  // namespace
 
-Leesuitslag leesformule(std::string_view tekst) {
+Leesuitslag leesformule(std::string_view tekst, size_t langste) {
     Leesuitslag u;
-    if (tekst.size() > size_t(formulelengte)) {
-        u.fout = {Leesfout::telang, formulelengte + 1, {}};
+    if (tekst.size() > langste) {
+        u.fout = {Leesfout::telang, int(langste) + 1, {}};
         return u;
     }
     bool omgekeerd = false;

@@ -105,7 +105,9 @@ struct Leesuitslag {
     bool goed() const { return fout.soort == Leesfout::geen; }
 };
 
-Leesuitslag leesformule(std::string_view tekst);
+// langste: the characters the text may have (a typed text longer than it
+// reads as one, the signs of mathematics written out).
+Leesuitslag leesformule(std::string_view tekst, size_t langste = formulelengte);
 
 // F at (a1, a2) as the network keeps it, in single precision: a value that
 // is not finite as a pair of floats (a pole, an overflow) is NaN in both.

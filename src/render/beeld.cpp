@@ -47,12 +47,12 @@ void statusregel() {
 }
 
 // The title from column 27, and the legend after it when the frame shows
-// one, both before the messages at column 60.
+// one, both before the messages at column 60, with a column between.
 void titel() {
     locate(1, 27);
     tekstkleur(7);
     const bool legende = aan(optieEenheidsvlakken) || aan(optieAssen) || toestand.figuurnr == 0;
-    print(figuurtitelin(legende ? 25 : 33));
+    print(figuurtitelin(legende ? 25 : 32));
 }
 
 void legendetekst() {

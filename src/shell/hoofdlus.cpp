@@ -3,6 +3,7 @@
 #include "console/console.h"
 #include "console/taal.h"
 #include "figures/figuren.h"
+#include "figures/figuurlijsten.h"
 #include "render/roteer.h"
 #include "shell/paginas.h"
 #include "state/melodie.h"
@@ -14,6 +15,7 @@
 
 void programma() {
     beginwaarden();
+    lijsten = Figuurlijsten{};  // the typed function's last text too: a new run starts from the first default
     welkom();
     hoofdlus();
 }
@@ -26,7 +28,7 @@ void hoofdlus() {
             netwerk.dimensioneer();
             projectie.u.dimensioneer(netwerk.mmax, netwerk.nmax);
             projectie.v.dimensioneer(netwerk.mmax, netwerk.nmax);
-            berekenfiguur();
+            if (!berekenfiguur()) continue;  // stopped with Escape: nothing is drawn
         } else {
             projectie.schaal = 2;
             toestand.fac = 1;

@@ -152,3 +152,14 @@ TEST(ScriptWriter, JoinsTypedCharactersIntoAText) {
         }
     }
 }
+
+// A text is typed one character at a time, also beyond ASCII: each UTF-8
+// character one key, written back as a text of its own.
+TEST(ScriptReader, TextGivesOneKeyPerCharacter) {
+    const Script s = readScript("\"z\xC2\xB2+\xE2\x88\x9A\xF0\x9D\x91\xA7\" \xCF\x80");
+    std::vector<Key> keys;
+    for (const ScriptItem& it : s.items) keys.push_back(it.key);
+    EXPECT_EQ(keys, (std::vector<Key>{"z", "\xC2\xB2", "+", "\xE2\x88\x9A", "\xF0\x9D\x91\xA7", "\xCF\x80"}));
+    for (const Key& k : keys) EXPECT_EQ(readScript(scriptWord(k)).items.at(0).key, k) << scriptWord(k);
+    EXPECT_EQ(scriptWord("\xC2\xB2"), "\"\xC2\xB2\"");
+}

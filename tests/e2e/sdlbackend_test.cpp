@@ -14,7 +14,12 @@
 
 #include "console/backend/sdl/sdlbackend.h"
 #include "console/console.h"
+#include "figures/figuren.h"
+#include "figures/figuurlijsten.h"
+#include "figures/formule.h"
 #include "shell/hoofdlus.h"
+#include "state/netwerk.h"
+#include "state/toestand.h"
 
 namespace {
 using Clock = std::chrono::steady_clock;
@@ -367,3 +372,67 @@ TEST_F(SdlBackendTest, WithoutSoundTunesKeepTheirTimeAndOneLineSaysSoAtTheFirst)
     EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
 }
 }  // namespace
+
+// While a text is typed, text comes as text: a fast-typed or pasted line
+// whole and in order, characters beyond ASCII each a key, past the 15 keys
+// of the type-ahead, the keys between them in their places. Outside it the
+// type-ahead is as before.
+TEST_F(SdlBackendTest, TextEntryTakesTextAsText) {
+    Screen s;
+    SdlBackend b("fourview test");
+    b.textEntry(true);
+    const std::string regel = "z^2+1+z^3+z^4+z^5+6*sin(z)+\xE2\x88\x9Az\xC2\xB2+\xCF\x80";
+    pushText(regel.substr(0, 20).c_str());
+    pushKeyDown(SDL_SCANCODE_LEFT, SDLK_LEFT);
+    pushText(regel.substr(20).c_str());
+    pushKeyDown(SDL_SCANCODE_RETURN, SDLK_RETURN);
+    std::vector<Key> keys;
+    for (Key k; (k = b.waitKey(s)) != keyEnter;) keys.push_back(k);
+    std::vector<Key> verwacht;
+    for (size_t i = 0; i < regel.size();) {
+        const size_t van = i;
+        do ++i;
+        while (i < regel.size() && (static_cast<unsigned char>(regel[i]) & 0xC0) == 0x80);
+        verwacht.push_back(regel.substr(van, i - van));
+        if (i == 20) verwacht.push_back(keyLeft);
+    }
+    EXPECT_EQ(keys, verwacht);
+    b.textEntry(false);
+    pushText("abcdefghijklmnopqrst\xC3\xA9");
+    std::string got;
+    for (int i = 0; i < 15; ++i) got += b.waitKey(s);
+    EXPECT_EQ(got, "abcdefghijklmno");
+}
+
+// Closing the window or Ctrl+C during the typed function's long computation
+// ends the program within a tenth of a second, on one thread or many.
+TEST_F(SdlBackendTest, ClosingOrCtrlCEndsALongComputation) {
+    for (const bool signaal : {false, true}) {
+        SdlBackend b("fourview test");
+        setBackend(&b);
+        beginwaarden();
+        lijsten.eigen = Eigenfunctie{};
+        lijsten.eigen.formule = leesformule("X^X^X^X^X^X^X^X^X^X^X^X^X^X^X^X^X^X^X^X").formule;
+        lijsten.eigen.x1van = lijsten.eigen.x2van = -2;
+        lijsten.eigen.x1tot = lijsten.eigen.x2tot = 2;
+        netwerk.mmax = netwerk.nmax = 2000;
+        netwerk.dimensioneer();
+        Clock::time_point gestuurd;
+        std::thread sluiter([&] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+            gestuurd = Clock::now();
+            if (signaal) {
+                std::raise(SIGINT);
+            } else {
+                SDL_Event e{};
+                e.type = SDL_QUIT;
+                SDL_PushEvent(&e);
+            }
+        });
+        EXPECT_THROW(berekeneigenfunctie(), ProgramEnd);
+        const double na = since(gestuurd);
+        sluiter.join();
+        setBackend(nullptr);
+        EXPECT_LT(na, 0.1) << (signaal ? "Ctrl+C" : "closed");
+    }
+}

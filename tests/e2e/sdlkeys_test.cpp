@@ -74,3 +74,14 @@ TEST(SdlKeys, TextGivesOneKeyPerAsciiCharacter) {
     EXPECT_EQ(keysFromText(nullptr), "");
 }
 }  // namespace
+
+// While a text is typed: every character a key of its own in UTF-8, the
+// controls of a paste dropped or spaces.
+TEST(SdlKeys, TextEntryGivesEveryCharacter) {
+    EXPECT_EQ(charactersFromText("z\xC2\xB2+\xE2\x82\xAC"), (std::vector<Key>{"z", "\xC2\xB2", "+", "\xE2\x82\xAC"}));
+    EXPECT_EQ(charactersFromText("a\tb\nc\r\n"), (std::vector<Key>{"a", " ", "b", " ", "c"}));
+    EXPECT_EQ(charactersFromText("\x7F\x01\xC2\x85"), std::vector<Key>{});
+    EXPECT_EQ(charactersFromText(nullptr), std::vector<Key>{});
+    EXPECT_EQ(keyFromPress(SDL_SCANCODE_V, SDLK_v, KMOD_LCTRL).kind, KeyPress::Kind::paste);
+    EXPECT_EQ(keyFromPress(SDL_SCANCODE_V, SDLK_v, KMOD_NONE).kind, KeyPress::Kind::nothing);
+}

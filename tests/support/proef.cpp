@@ -1,9 +1,11 @@
 #include "support/proef.h"
 
+#include "figures/figuurlijsten.h"
 #include "state/toestand.h"
 
 Proef::Proef(std::string_view keys, double clockStart) : clockStart_(clockStart) {
     beginwaarden();
+    lijsten = Figuurlijsten{};  // the typed function's last text lives as long as the run
     screen = Screen{};
     script_ = std::make_unique<ScriptBackend>(keys, "", clockStart);
     setBackend(script_.get());

@@ -141,9 +141,11 @@ std::string allepaginas() {
         s << "down enter down enter \"abc\" enter " << herhaal("enter", vragen[f - 1]);
         s << "enter x x x\n";                                    // drawn: two frames and the end
     }
-    // The typed function: two bad lines and their messages, then the default
-    // on the cartesian grid; then on the polar grid.
-    s << "down enter down enter \"sinn(X)\" enter \"(X\" enter \"2X+\" enter enter " << herhaal("enter", 7);
+    // The typed function: two bad lines and their messages, each line
+    // emptied where it came back, then the default on the cartesian grid;
+    // then on the polar grid.
+    s << "down enter down enter \"sinn(X)\" enter end " << herhaal("bksp", 7) << "\"(X\" enter end bksp bksp "
+      << "\"2X+\" enter end bksp bksp bksp enter " << herhaal("enter", 7);
     s << "enter x x x\n";
     s << "down enter enter enter \"2\" enter " << herhaal("enter", 5) << "enter x x x\n";
     s << "down enter down enter enter x\n";                      // back to the null figure, drawn

@@ -1,7 +1,7 @@
 // The pages in a browser engine, headless, against the replay tools:
 //   node page_test.js CHECK ENGINE PAGES_DIR REPLAY REPLAY2 E2E_COMPARE WORK_DIR
 // CHECK is one of: pictures, idle, sound, escape, screen, restart, language,
-// drag, reader, fullscreen; ENGINE one
+// drag, reader, fullscreen, tekst; ENGINE one
 // of chromium, firefox, webkit (engines.js). Each key is typed once the page
 // waits for one, as a patient user would, like the window test does.
 'use strict';
@@ -497,6 +497,92 @@ async function drag(browser) {
     await turned(1, 'pause-key', (w) => {
         if (count(w, 'space') !== 2) fail(`the pause key gave the link "${w}"`);
     });
+    await page.close();
+}
+
+// At the typed function's prompt, one input event of the key bar's text
+// field with 60 characters (a paste, a phone keyboard's word) gives them
+// all, in order, the signs of mathematics among them. Then a long
+// computation: the page answers during it, and Escape goes back to the main
+// menu at once.
+async function tekst(browser) {
+    const toPrompt = [...welcome.keys, 'ArrowDown', 'Enter', 'ArrowUp', 'Enter'];
+    const input = (page, t) => page.evaluate((t) => {
+        const field = document.getElementById('invoer');
+        field.value = t;
+        field.dispatchEvent(new Event('input'));
+    }, t);
+    let page = await browser.open(pageUrl('fourview'));
+    await typeKeys(page, toPrompt);
+    const text = 'z\u00b2+1+z\u00b3+\u221az+\u03c0\u00b7z+z^4+z^5+6sin(z)+cos(z)/(z-1)+exp(z/2)-3\u00d7z+1,5';
+    const characters = [...text].length;
+    if (characters !== 60) fail(`the test's text has ${characters} characters`);
+    await input(page, text);
+    await page.press('Enter');
+    await waiting(page, toPrompt.length + characters + 1);
+    console.log(`one input event of ${characters} characters: ` +
+                await sameAsReplay(page, replay, welcome.tokens + ` down enter up enter "${text}" enter`, 'tekst'));
+    await page.close();
+
+    // The same as a paste, where the engine lets a page make one.
+    page = await browser.open(pageUrl('fourview'));
+    await typeKeys(page, toPrompt);
+    const pasted = await page.evaluate((t) => {
+        try {
+            const data = new DataTransfer();
+            data.setData('text/plain', t + '\n');
+            const event = new ClipboardEvent('paste', { clipboardData: data, bubbles: true });
+            if (!event.clipboardData) return false;
+            document.dispatchEvent(event);
+            return event.defaultPrevented;  // taken (an engine may give a page's own event no text)
+        } catch (e) {
+            return false;
+        }
+    }, text);
+    if (pasted) {
+        await page.press('Enter');
+        await waiting(page, toPrompt.length + characters + 1);
+        console.log('a paste: ' + await sameAsReplay(page, replay, welcome.tokens + ` down enter up enter "${text}" enter`,
+                                                     'geplakt'));
+    } else {
+        console.log('a paste: this engine gives a paste event a page makes no text');
+    }
+    await page.close();
+
+    // X^X^...^X, 40 X's, on 600 by 600 lines: seconds of work on one thread.
+    page = await browser.open(pageUrl('fourview'));
+    await typeKeys(page, toPrompt);
+    const x = Array(40).fill('X').join('^');
+    await input(page, x);
+    let taken = toPrompt.length + x.length;
+    await page.press('Enter');
+    const dialog = ['Enter', 'Enter', 'Enter', 'Enter', 'Enter', '6', '0', '0', 'Enter', '6', '0', '0', 'Enter'];
+    for (const k of dialog) {
+        await waiting(page, ++taken, 120000);
+        await page.press(k);
+    }
+    await waiting(page, ++taken, 120000);  // fac's prompt, its default from every point
+    await page.press('Enter');
+    await waiting(page, ++taken);  // the main menu
+    await page.press('Enter');     // " -> AFBEELDEN"
+    await sleep(700);
+    const asked = Date.now();
+    const state = await page.evaluate(() => document.body.dataset.state);
+    const answered = (Date.now() - asked) / 1000;
+    if (state !== 'running') fail(`the computation was over before Escape (state ${state})`);
+    const started = Date.now();
+    await page.press('Escape');
+    // Taken by the computation, which stops; the main menu is drawn at once
+    // and plays its tune before it waits.
+    await page.waitFor((n) => document.body.dataset.keys === String(n), taken + 2, 30000);
+    const seconds = (Date.now() - started) / 1000;
+    await waiting(page, taken + 2);
+    console.log(`during the computation the page answered in ${answered.toFixed(3)} s; ` +
+                `Escape taken after ${seconds.toFixed(3)} s`);
+    if (answered > 0.5) fail(`the page froze during the computation: ${answered} s for an answer`);
+    if (seconds > 0.5) fail(`Escape was taken only after ${seconds} s`);
+    const frames = await page.evaluate(() => fourviewPage.frameWork.length);
+    if (frames !== 0) fail(`${frames} frames were drawn after Escape`);
     await page.close();
 }
 
@@ -1069,7 +1155,7 @@ async function fullscreen(browser) {
 
 (async () => {
     fs.mkdirSync(workDir, { recursive: true });
-    const checks = { pictures, idle, escape, screen, restart, language, drag, reader, fullscreen };
+    const checks = { pictures, idle, escape, screen, restart, language, drag, reader, fullscreen, tekst };
     if (check === 'sound') {
         await sound();
     } else if (checks[check]) {

@@ -15,6 +15,14 @@ public:
     // A key that is waiting, taken; empty when none. Never blocks. While the
     // program draws, it shows the screen at most once per display refresh.
     virtual Key pollKey(const Screen& s) = 0;
+    // pollKey for a long computation that has no waits of its own: keys
+    // that came during it are there at once (the page otherwise keeps them
+    // for the program's next wait).
+    virtual Key pollKeyBusy(const Screen& s) { return pollKey(s); }
+    // While on, characters are typed as text: each character (UTF-8, also
+    // beyond ASCII) a key of its own, a paste or fast typing whole, past
+    // the type-ahead's limit of keys. Off, as the program starts.
+    virtual void textEntry(bool on) { (void)on; }
     // Shows the screen and blocks until a key comes; returns it, taken.
     virtual Key waitKey(const Screen& s) = 0;
     // Shows the screen and blocks for the given time.

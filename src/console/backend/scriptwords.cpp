@@ -7,6 +7,8 @@
 #include <cstdlib>
 #include <map>
 
+#include "console/utf8.h"
+
 namespace {
 const std::map<std::string, Key>& namedKeys() {
     static const std::map<std::string, Key> keys = [] {
@@ -177,7 +179,13 @@ Script readScript(std::string_view script, size_t maxKeys) {
                 text += token[j];
             }
             if (text.empty()) fail("empty text");
-            for (size_t j = 0; j < text.size(); ++j) addKey(std::string(1, text[j]), timed && j == 0, seconds);
+            // One key for each character, as a text typed at the keyboard gives them.
+            bool first = true;
+            for (size_t j = 0; j < text.size(); first = false) {
+                const size_t from = j;
+                nextUtf8(text, j);
+                addKey(text.substr(from, j - from), timed && first, seconds);
+            }
             continue;
         }
         const size_t at = token.rfind('@');
@@ -188,7 +196,7 @@ Script readScript(std::string_view script, size_t maxKeys) {
         }
         auto named = namedKeys().find(token);
         if (named != namedKeys().end()) addKey(named->second, timed, seconds);
-        else if (token.size() == 1) addKey(token, timed, seconds);
+        else if (token.size() == 1 || isUtf8Character(token)) addKey(token, timed, seconds);
         else fail("unknown key " + shownWord(token));
     }
     out.lastDelay = gap + extra;
@@ -198,6 +206,7 @@ Script readScript(std::string_view script, size_t maxKeys) {
 std::string scriptWord(const Key& k) {
     for (const auto& [name, key] : namedKeys())
         if (key == k) return name;
+    if (isUtf8Character(k)) return "\"" + k + "\"";
     if (k.size() != 1 || k[0] == '\n') return {};
     const unsigned char c = static_cast<unsigned char>(k[0]);
     if (c == '"') return "\"\\\"\"";
@@ -217,13 +226,16 @@ std::string secondsWord(double seconds) {
 
 namespace {
 // A key that may stand in a text word: one character, no named key but space.
+// A printable character, of ASCII or beyond it (one UTF-8 character, as the
+// backends give a character typed as text).
 bool textCharacter(const Key& k) {
-    if (k.size() != 1) return false;
+    if (k.size() != 1) return isUtf8Character(k);
     const unsigned char c = static_cast<unsigned char>(k[0]);
     return c >= ' ' && c != 127;
 }
 
 std::string inText(char c) { return c == '"' || c == '\\' ? std::string{'\\', c} : std::string(1, c); }
+std::string inText(const Key& k) { return k.size() == 1 ? inText(k[0]) : k; }
 }  // namespace
 
 void ScriptWriter::word(const std::string& w) {
@@ -242,7 +254,7 @@ bool ScriptWriter::joinText(const Key& k) {
         text_.resize(textAt_);
         text_ += '"' + inText(first) + '"' + time;
     }
-    text_.insert(text_.size() - textTime_ - 1, inText(k[0]));
+    text_.insert(text_.size() - textTime_ - 1, inText(k));
     return true;
 }
 

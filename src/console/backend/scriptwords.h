@@ -43,8 +43,9 @@ Script readScript(std::string_view text, size_t maxKeys = size_t(-1));
 // 0 up to a day (86400); false for anything else (a sign, `0x10`, `inf`).
 bool readSeconds(const std::string& text, double& out);
 
-// The word for a key (`enter`, `up`, `7`, `"#"`), or empty where a key has
-// none (a line end, or a text of more than one character that is no named key).
+// The word for a key (`enter`, `up`, `7`, `"#"`, `"²"` for a character
+// typed as text), or empty where a key has none (a line end, or a text of
+// more than one character that is no named key).
 std::string scriptWord(const Key& k);
 
 // Seconds as the shortest text that reads back as the same number.

@@ -13,6 +13,7 @@
 
 #include "console/backend/picture/nieuwbestand.h"
 #include "console/cp437.h"
+#include "console/utf8.h"
 
 namespace {
 // Every shot and film has a name of its own: a second one would overwrite

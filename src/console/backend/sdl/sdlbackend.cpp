@@ -144,14 +144,23 @@ void SdlBackend::handle(const SDL_Event& e, const Screen& s) {
                 if (!e.key.repeat) saver_->savePicture(s);
             } else if (k.kind == KeyPress::Kind::toggleRecording) {
                 if (!e.key.repeat) saver_->toggleRecording(s, now());
-            } else if (k.kind == KeyPress::Kind::key && typeAhead_.size() < typeAheadKeys) {
-                typeAhead_.push_back(k.key);
+            } else if (k.kind == KeyPress::Kind::paste) {
+                if (text_ && SDL_HasClipboardText()) {
+                    char* clip = SDL_GetClipboardText();
+                    for (Key& c : charactersFromText(clip)) queue(std::move(c));
+                    SDL_free(clip);
+                }
+            } else if (k.kind == KeyPress::Kind::key) {
+                queue(k.key);
             }
             break;
         }
         case SDL_TEXTINPUT:
-            for (char c : keysFromText(e.text.text))
-                if (typeAhead_.size() < typeAheadKeys) typeAhead_.push_back(std::string(1, c));
+            if (text_) {
+                for (Key& c : charactersFromText(e.text.text)) queue(std::move(c));
+            } else {
+                for (char c : keysFromText(e.text.text)) queue(std::string(1, c));
+            }
             break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
@@ -197,6 +206,10 @@ void SdlBackend::mouse(const SDL_Event& e, const Screen& s) {
         default: break;
     }
     drag_.feed(typeAhead_, typeAheadKeys, s.turnByHand);
+}
+
+void SdlBackend::queue(Key k) {
+    if (typeAhead_.size() < (text_ ? textKeys : typeAheadKeys)) typeAhead_.push_back(std::move(k));
 }
 
 void SdlBackend::pump(const Screen& s) {

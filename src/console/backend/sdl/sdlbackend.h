@@ -15,6 +15,9 @@ class SdlBackend : public Backend {
 public:
     // A PC's keyboard buffer holds 15 keys; more are dropped.
     static constexpr size_t typeAheadKeys = 15;
+    // While a text is typed, a paste or fast typing arrives whole; this
+    // many keys wait at most.
+    static constexpr size_t textKeys = 4096;
 
     // Starts SDL and opens the window with the given title, which also names
     // the program in its messages. Throws
@@ -26,6 +29,7 @@ public:
 
     Key pollKey(const Screen& s) override;
     Key waitKey(const Screen& s) override;
+    void textEntry(bool on) override { text_ = on; }
     void sleep(const Screen& s, double seconds) override;
     void frameEnd(const Screen& s) override;
     void play(const Screen& s, std::string_view tune, const std::vector<Note>& notes) override;
@@ -48,6 +52,9 @@ private:
     double lastPresent_ = -1e9;    // seconds on the performance counter
     double lastPump_ = -1e9;
     bool stale_ = false;  // the window lost its picture (exposed, resized)
+    bool text_ = false;   // a text is being typed
+
+    void queue(Key k);
 
     static double now();
     void show(const Screen& s);

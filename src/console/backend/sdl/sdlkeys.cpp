@@ -1,5 +1,7 @@
 #include "console/backend/sdl/sdlkeys.h"
 
+#include "console/utf8.h"
+
 namespace {
 KeyPress key(const Key& k) { return {KeyPress::Kind::key, k}; }
 
@@ -62,6 +64,7 @@ KeyPress keyFromPress(SDL_Scancode scancode, SDL_Keycode sym, Uint16 mod) {
         case SDLK_DELETE: return key(keyDelete);
         default: break;
     }
+    if (sym == SDLK_v && (mod & KMOD_CTRL) && !alt) return {KeyPress::Kind::paste, {}};
     if (sym >= SDLK_F1 && sym <= SDLK_F10) return key(keyF(int(sym - SDLK_F1) + 1));
     return {};
 }
@@ -72,6 +75,23 @@ std::string keysFromText(const char* utf8) {
     for (const char* p = utf8; *p; ++p) {
         const auto c = static_cast<unsigned char>(*p);
         if (c >= 0x20 && c < 0x7F) keys += char(c);
+    }
+    return keys;
+}
+
+std::vector<Key> charactersFromText(const char* utf8) {
+    std::vector<Key> keys;
+    if (!utf8) return keys;
+    const std::u32string text = fromUtf8(utf8);
+    size_t end = text.size();
+    while (end > 0 && (text[end - 1] == U'\n' || text[end - 1] == U'\r' || text[end - 1] == U'\t')) --end;
+    for (size_t i = 0; i < end; ++i) {
+        char32_t c = text[i];
+        if (c == U'\t' || c == U'\n') c = U' ';
+        if (c < 0x20 || (c >= 0x7F && c < 0xA0) || c == U'\uFFFD') continue;
+        std::string k;
+        appendUtf8(k, c);
+        keys.push_back(k);
     }
     return keys;
 }

@@ -4,6 +4,7 @@
 #include <SDL.h>
 
 #include <string>
+#include <vector>
 
 #include "console/keys.h"
 
@@ -11,7 +12,8 @@
 struct KeyPress {
     // The window's own keys never reach the program: Alt+Enter and F11,
     // F12 (save the screen), Shift+F12 (record the window).
-    enum class Kind { nothing, key, toggleFullscreen, savePicture, toggleRecording };
+    // Ctrl+V pastes, where a text is being typed.
+    enum class Kind { nothing, key, toggleFullscreen, savePicture, toggleRecording, paste };
     Kind kind = Kind::nothing;
     Key key;  // for Kind::key
     bool operator==(const KeyPress&) const = default;
@@ -26,3 +28,8 @@ KeyPress keyFromPress(SDL_Scancode scancode, SDL_Keycode sym, Uint16 mod);
 // The characters of one text input event that the program can take: single
 // bytes of printable ASCII, each one key. Anything else is dropped.
 std::string keysFromText(const char* utf8);
+
+// The characters of a text input event, or of a paste, while a text is
+// being typed: each character a key of its own, in UTF-8. Control
+// characters are dropped; a tab or line end inside a paste is a space.
+std::vector<Key> charactersFromText(const char* utf8);

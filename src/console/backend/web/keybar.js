@@ -103,15 +103,7 @@ function fourviewKeyBar(pushKey, startSound, asked, fullscreen) {
     bar.addEventListener('touchstart', (e) => e.preventDefault(), { passive: false });
     bar.addEventListener('contextmenu', (e) => e.preventDefault());
 
-    // The device's own keyboard types into the field; its characters are keys.
-    // Keys that come as key presses are the page's already.
-    field.addEventListener('input', () => {
-        for (const c of field.value) {
-            const code = c.charCodeAt(0);
-            if (c.length === 1 && code >= 0x20 && code < 0x7f) pushKey([code]);
-        }
-        field.value = '';
-    });
+    // The device's own keyboard types into the field (page.js takes its input).
 
     let forFullscreen = false;  // shown for full screen only, where Escape leaves it
     function show(shown = true) {

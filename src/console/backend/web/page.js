@@ -100,12 +100,26 @@ var fourviewPage = (function () {
     const tellKeys = () => { if (keysHeld) HEAP32[keysHeld >> 2] = released; };
     let wake = null;  // ends a wait for a key
 
+    // While the program takes a text as text, a paste or fast typing arrives
+    // whole: each character a key of its own (its UTF-8 bytes), past the
+    // type-ahead's limit of keys.
+    const textKeys = 4096;
+    let asText = false;
+    function textEntry(on) { asText = on; }
+    const utf8 = new TextEncoder();
+    function characterKey(c) {
+        const code = c.codePointAt(0);
+        if (code >= 0x20 && code < 0x7f) return [code];
+        if (!asText || code < 0xa0 || code === 0xfffd) return null;
+        return Array.from(utf8.encode(c));
+    }
+
     function pushKey(k) {
         if (restart) {
             startAgain();
             return;
         }
-        if (typeAhead.length < typeAheadKeys) typeAhead.push(k);
+        if (typeAhead.length < (asText ? textKeys : typeAheadKeys)) typeAhead.push(k);
         if (wake) {
             const w = wake;
             wake = null;
@@ -134,10 +148,7 @@ var fourviewPage = (function () {
         if (e.metaKey || (e.ctrlKey && !e.getModifierState('AltGraph'))) return null;
         const enter = e.code === 'Enter' || e.code === 'NumpadEnter';
         if ((enter && e.altKey) || e.code === 'F11') return 'fullscreen';
-        if (e.key.length === 1) {
-            const c = e.key.charCodeAt(0);
-            return c >= 0x20 && c < 0x7f ? [c] : null;
-        }
+        if ([...e.key].length === 1) return characterKey(e.key);
         return extended[e.code] || extended[e.key] || null;
     }
 
@@ -158,6 +169,31 @@ var fourviewPage = (function () {
         pushKey(k);
     }, true);
     window.focus();
+
+    // A paste (Ctrl+V) while a text is typed: its characters in order, a tab
+    // or line end inside it a space.
+    window.addEventListener('paste', (e) => {
+        if (!asText || !e.clipboardData) return;
+        const text = e.clipboardData.getData('text').replace(/[\t\r\n]+$/, '').replace(/[\t\r\n]/g, ' ');
+        if (!text) return;
+        e.preventDefault();
+        for (const c of text) {
+            const k = characterKey(c);
+            if (k) pushKey(k);
+        }
+    }, true);
+
+    // The device's own keyboard (the key bar's field): what one input event
+    // brings, a word or a paste, is its characters in order. Keys that come
+    // as key presses are the page's already.
+    const field = document.getElementById('invoer');
+    field.addEventListener('input', () => {
+        for (const c of field.value) {
+            const k = characterKey(c);
+            if (k) pushKey(k);
+        }
+        field.value = '';
+    });
 
     function takeKey(out, polling) {
         if (!polling) releaseKeys();
@@ -385,7 +421,7 @@ var fourviewPage = (function () {
     fit();
 
     return {
-        present, screenText: reader.screenText, keysAt, takeKey, turn: drag.turn, releaseKeys, waitKey, sleep, nextFrame, yieldTask, play, ended, waitRestart, frameDone,
+        present, screenText: reader.screenText, keysAt, takeKey, turn: drag.turn, releaseKeys, textEntry, characterKey, waitKey, sleep, nextFrame, yieldTask, play, ended, waitRestart, frameDone,
         language: fourviewTaal.language, languageInto: fourviewTaal.into,
         frameWork, framePage, get firstWait() { return firstWait; }, get firstShown() { return firstShown; },
         // For the tests: the audio context's state ('none' before the first

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "console/cp437.h"
+#include "console/utf8.h"
 #if defined(__wasm_simd128__)
 #include <wasm_simd128.h>
 #endif
@@ -17,6 +18,7 @@ EM_JS(void, fv_present, (const uint32_t* rgba, int top, int bottom), { fourviewP
 EM_JS(void, fv_keys_at, (volatile int* count), { fourviewPage.keysAt(count); });
 EM_JS(int, fv_take_key, (char* out, int polling), { return fourviewPage.takeKey(out, polling); });
 EM_JS(void, fv_release_keys, (), { fourviewPage.releaseKeys(); });
+EM_JS(void, fv_text_entry, (int on), { fourviewPage.textEntry(on !== 0); });
 EM_JS(void, fv_play, (const double* notes, int count), { fourviewPage.play(notes, count); });
 EM_JS(void, fv_frame_done, (double workMs, double presentMs, int presents), {
     fourviewPage.frameDone(workMs, presentMs, presents);
@@ -40,7 +42,7 @@ namespace {
 double now() { return emscripten_get_now() / 1000.0; }
 
 Key takeKey(bool polling) {
-    char bytes[2];
+    char bytes[4];  // a character typed as text: up to 4 bytes of UTF-8
     const int n = fv_take_key(bytes, polling);
     return Key(bytes, size_t(n));
 }
@@ -267,6 +269,21 @@ void WebBackend::showText(const Screen& s) {
     shownText_ = std::move(rows);
     fv_text(shownText_.c_str());
 }
+
+Key WebBackend::pollKeyBusy(const Screen& s) {
+    // A computation is one moment of the program's clock: a key that comes
+    // during it is taken by its next look, where the replay tool's polls
+    // would see it too.
+    if (!catchingUp() && now() - lastYield_ >= refresh_) {
+        show(s);
+        beforeWait();
+        fv_yield();
+        afterWait();
+    }
+    return pollKey(s);
+}
+
+void WebBackend::textEntry(bool on) { fv_text_entry(on ? 1 : 0); }
 
 Key WebBackend::waitKey(const Screen& s) {
     tellTurn(s);

@@ -28,6 +28,8 @@ public:
 
     Key pollKey(const Screen& s) override;
     Key waitKey(const Screen& s) override;
+    Key pollKeyBusy(const Screen& s) override;
+    void textEntry(bool on) override;
     void sleep(const Screen& s, double seconds) override;
     void frameEnd(const Screen& s) override;
     void play(const Screen& s, std::string_view tune, const std::vector<Note>& notes) override;
