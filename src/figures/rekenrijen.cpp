@@ -38,7 +38,7 @@ public:
         wisrij(bezigrij);
         locate(bezigrij, 6);
         setColor(3);
-        print(fillIn(vertaal("bezig: %s% van de rijen berekend; Esc breekt af"), {std::to_string(procent)}));
+        print(fillIn(vertaal("bezig: %s van de rijen berekend; Esc breekt af"), {std::to_string(procent) + "%"}));
         locate(rij, kolom);
         setColor(kleur);
     }
