@@ -315,10 +315,10 @@ async function links(browser) {
         { name: 'escape', program: 'fourview2', words: welcomeWords + ' enter esc@0.3', keys: 6 },
         { name: 'timing', program: 'fourview2', words: 'gap 1 ' + welcomeWords + ' wait 2 enter "e"@0.55 enter', keys: 7 },
         // A typed function: its text travels in the link as typed, one text
-        // word, and so do characters beyond ASCII, each of their bytes a key.
+        // word, and so do characters beyond ASCII, each of them a key.
         { name: 'typed', program: 'fourview', words: welcomeWords + ' down enter up enter "sin(X)/X" enter' + ' enter'.repeat(9), keys: 26,
           exact: true },
-        { name: 'beyond-ASCII', program: 'fourview', words: welcomeWords + ' down enter up enter "é(X)+Ω↑" enter', keys: 20, exact: true },
+        { name: 'beyond-ASCII', program: 'fourview', words: welcomeWords + ' down enter up enter "é(X)+Ω↑" enter', keys: 16, exact: true },
         // The inverse form, its '=' in the link as typed.
         { name: 'inverse', program: 'fourview', words: welcomeWords + ' down enter up enter "X=Y^2" enter' + ' enter'.repeat(9), keys: 23 },
     ];
@@ -419,7 +419,8 @@ async function bad(browser) {
         { name: 'broken URL-encoding', fragment: 'keys=enter%E0%A4%A', says: 'niet goed URL-gecodeerd' },
         { name: 'keys= twice', fragment: 'keys=up&taal=nl&keys=down', says: 'de link heeft meer dan één keys=' },
         // A word beyond ASCII, shown as its characters, not their bytes.
-        { name: 'an arrow', fragment: 'keys=' + encodeURIComponent('up ↑ "é"'), says: 'keys:1: unknown key ↑' },
+        // (One character beyond ASCII is a key of its own, as typed text is.)
+        { name: 'two arrows', fragment: 'keys=' + encodeURIComponent('up ↑↓ "é"'), says: 'keys:1: unknown key ↑↓' },
         { name: 'a 1 MB fragment', fragment: 'keys=' + 'x'.repeat(1 << 20),
           says: 'keys:1: unknown key ' + 'x'.repeat(40) + '...' },
     ];
