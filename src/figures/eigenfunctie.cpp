@@ -258,7 +258,12 @@ void vraageigenfunctie() {
         e.tekst = *tekst;
         lijsten.eigen.laatste = e.laatste = e.tekst;  // kept also when the dialog is left
 
-        e.polair = vraagwaarde({"1 = cartesisch rooster: lijnen x2 constant en lijnen x1 constant",
+        // In the form X=F(Y) the grid lies over the Y plane: its lines and
+        // bounds are named after y1 and y2.
+        const bool yvlak = e.formule.omgekeerd;
+        const auto vlak = [yvlak](const char* x, const char* y) { return yvlak ? y : x; };
+        e.polair = vraagwaarde({vlak("1 = cartesisch rooster: lijnen x2 constant en lijnen x1 constant",
+                                     "1 = cartesisch rooster: lijnen y2 constant en lijnen y1 constant"),
                                 "2 = polair rooster: lijnen hoek constant en lijnen straal constant"},
                                "  -> Rooster ? (default=1) : ", 1, true, Waarde::keuze2) == 2;
         if (e.polair) {
@@ -269,12 +274,18 @@ void vraageigenfunctie() {
                                "  -> mmax? (default=36) : ", 36, true, Waarde::aantal);
             nmax = vraagwaarde({}, "  -> nmax? (default=10) : ", 10, false, Waarde::aantal);
         } else {
-            e.x1van = vraagwaarde({"x1van, x1tot, x2van, x2tot = grenzen van het rooster"},
-                                  "  -> x1van? (default=-2) : ", -2, true, Waarde::getal);
-            e.x1tot = vraagwaarde({}, "  -> x1tot? (default=2) : ", 2, false, Waarde::getal);
-            e.x2van = vraagwaarde({}, "  -> x2van? (default=-2) : ", -2, false, Waarde::getal);
-            e.x2tot = vraagwaarde({}, "  -> x2tot? (default=2) : ", 2, false, Waarde::getal);
-            mmax = vraagwaarde({"mmax, nmax = aantal parameterlijnen x2 en x1 (= fijnmazigheid figuur)"},
+            e.x1van = vraagwaarde({vlak("x1van, x1tot, x2van, x2tot = grenzen van het rooster",
+                                        "y1van, y1tot, y2van, y2tot = grenzen van het rooster")},
+                                  vlak("  -> x1van? (default=-2) : ", "  -> y1van? (default=-2) : "), -2, true,
+                                  Waarde::getal);
+            e.x1tot = vraagwaarde({}, vlak("  -> x1tot? (default=2) : ", "  -> y1tot? (default=2) : "), 2, false,
+                                  Waarde::getal);
+            e.x2van = vraagwaarde({}, vlak("  -> x2van? (default=-2) : ", "  -> y2van? (default=-2) : "), -2, false,
+                                  Waarde::getal);
+            e.x2tot = vraagwaarde({}, vlak("  -> x2tot? (default=2) : ", "  -> y2tot? (default=2) : "), 2, false,
+                                  Waarde::getal);
+            mmax = vraagwaarde({vlak("mmax, nmax = aantal parameterlijnen x2 en x1 (= fijnmazigheid figuur)",
+                                     "mmax, nmax = aantal parameterlijnen y2 en y1 (= fijnmazigheid figuur)")},
                                "  -> mmax? (default=20) : ", 20, true, Waarde::aantal);
             nmax = vraagwaarde({}, "  -> nmax? (default=20) : ", 20, false, Waarde::aantal);
         }

@@ -102,3 +102,27 @@ TEST(Omgekeerd, InverseIsTheGraphWithTheAxesSwapped) {
     EXPECT_GT(std::count_if(beelden[0].begin(), beelden[0].end(), [](uint8_t c) { return c != 0; }), 2000);
     EXPECT_TRUE(beelden[0] == beelden[1]);
 }
+
+// The grid of X=F(Y) lies over the Y plane: its prompts say so, those of
+// Y=F(X) stay as they were.
+TEST(Omgekeerd, TheGridsPromptsNameTheYPlane) {
+    const struct {
+        const char* tekst;
+        const char* lijnen;
+        const char* grenzen;
+        const char* eerste;
+    } gevallen[] = {
+        {"X=Y^2", "lijnen y2 constant en lijnen y1 constant", "y1van, y1tot, y2van, y2tot", "  -> y1van?"},
+        {"Y=X^2", "lijnen x2 constant en lijnen x1 constant", "x1van, x1tot, x2van, x2tot", "  -> x1van?"},
+    };
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.tekst);
+        Proef p(std::string("\"") + g.tekst + "\" enter enter");
+        EXPECT_THROW(vraageigenfunctie(), ScriptExhausted);
+        std::string scherm;
+        for (int r = 1; r <= 30; ++r) scherm += rij(r) + "\n";
+        EXPECT_NE(scherm.find(g.lijnen), std::string::npos) << scherm;
+        EXPECT_NE(scherm.find(g.grenzen), std::string::npos) << scherm;
+        EXPECT_NE(scherm.find(g.eerste), std::string::npos) << scherm;
+    }
+}
