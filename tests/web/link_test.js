@@ -141,7 +141,7 @@ async function geometry(page, viewport, name) {
 }
 
 // How the screen is fitted into its room, against the rule: a whole
-// enlargement k x k where it fills at least 80 % of the room's width or
+// enlargement k x k where it fills at least 75 % of the room's width or
 // height, else evenly scaled to fill the room (the same scale across and
 // down, to a device pixel, sampled to the nearest pixel), and in a room
 // smaller than the screen shrunk to fill it, smoothly; the room's share it
@@ -151,7 +151,7 @@ function fitOf(page) {
         const dpr = devicePixelRatio, c = document.getElementById('scherm'), r = document.getElementById('ruimte').getBoundingClientRect();
         const b = c.getBoundingClientRect();
         const w = b.width * dpr, h = b.height * dpr, across = Math.floor(r.width * dpr + 0.01), down = Math.floor(r.height * dpr + 0.01);
-        const fits = Math.min(across / 640, down / 480), whole = Math.floor(fits) / fits >= 0.8;
+        const fits = Math.min(across / 640, down / 480), whole = Math.floor(fits) / fits >= 0.75;
         const near = (a, x) => Math.abs(a - x) < 0.01;
         const scale = w / 640, sharp = getComputedStyle(c).imageRendering;
         const fills = (Math.abs(w - across) <= 1 || Math.abs(h - down) <= 1) && Math.abs(w / 640 - h / 480) <= 1 / 240;

@@ -688,12 +688,12 @@ const keyTable = [
 // the screen at that ratio.
 async function crispAt(page, ratio) {
     // Fitted at this ratio, to the largest whole enlargement that fits the
-    // room, or evenly to the room where that leaves the screen under 80 % of
+    // room, or evenly to the room where that leaves the screen under 75 % of
     // its width or height (reckoned here on its own).
     const fitted = () => {
         const r = document.getElementById('ruimte').getBoundingClientRect(), dpr = window.devicePixelRatio;
         const fits = Math.min(Math.floor(r.width * dpr) / 640, Math.floor(r.height * dpr) / 480);
-        const even = fits >= 1 && Math.floor(fits) / fits < 0.8;
+        const even = fits >= 1 && Math.floor(fits) / fits < 0.75;
         return [dpr, fourviewPage.fittedRatio, fourviewPage.scale, even ? fits : Math.floor(fits), even];
     };
     const done = ([dpr, at, scale, k]) => Math.abs(dpr - ratio) < 1e-6 && at === dpr && Math.abs(scale - k) < 0.005;

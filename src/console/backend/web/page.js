@@ -16,7 +16,10 @@ var fourviewPage = (function () {
     // instead, scaled evenly with nearest-neighbour sampling: every screen
     // pixel k or k + 1 device pixels. In a room smaller than the screen it
     // shrinks to fit, smoothly ---
-    const fillShare = 0.8;
+    // About four fifths: a tablet held upright (78 %) and a desktop window at
+    // ratio 1.25 (79 %) keep their whole pixels, a phone held upright (55 %)
+    // fills its width.
+    const fillShare = 0.75;
     const room = document.getElementById('ruimte');
     let bar = { taken: () => [0, 0] };  // until the key bar is made
     let scale = 1;  // device pixels a screen pixel, as last fitted
