@@ -65,6 +65,10 @@ add_custom_command(
   DEPENDS ${CMAKE_SOURCE_DIR}/data/icons/icongen.cpp
   COMMENT "Building the icon tool for this machine"
   VERBATIM)
+# Both pages draw their icon with it: one target owns the tool, so that the
+# two pages' rules never build it at once (one writing it while the other
+# runs it).
+add_custom_target(web-icon-tool DEPENDS ${WEB_ICON_TOOL})
 # The present's colour conversion uses 128-bit SIMD; elsewhere it did not pay
 # (the drawing and the text came out slower with it).
 set_source_files_properties(${WEB_DIR}/webbackend.cpp PROPERTIES COMPILE_OPTIONS "-fexceptions;-msimd128")
@@ -105,6 +109,7 @@ foreach(build "fourview;0" "fourview2;1")
     COMMENT "Making the page ${name}.html"
     VERBATIM)
   add_custom_target(${name}-html ALL DEPENDS ${page})
+  add_dependencies(${name}-html web-icon-tool)
 endforeach()
 
 # The native benchmark's frame in a loop, built from the same objects' flags
