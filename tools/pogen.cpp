@@ -30,6 +30,7 @@
 #include "console/cp437.h"
 #include "console/directieven.h"
 #include "console/taaltabel.h"
+#include "console/utf8.h"
 
 namespace {
 struct Entry {
@@ -200,26 +201,15 @@ Language readPo(const std::string& path) {
     return lang;
 }
 
-// UTF-8 to Unicode characters; nothing when the bytes are no UTF-8.
+// UTF-8 to Unicode characters; nothing when the bytes are no UTF-8 (a
+// replacement character only where the text itself has one).
 std::optional<std::u32string> decode(const std::string& s) {
     std::u32string out;
     for (size_t i = 0; i < s.size();) {
-        const unsigned char b = (unsigned char)s[i];
-        size_t n;
-        char32_t c;
-        if (b < 0x80) n = 0, c = b;
-        else if ((b >> 5) == 6) n = 1, c = b & 0x1F;
-        else if ((b >> 4) == 14) n = 2, c = b & 0x0F;
-        else if ((b >> 3) == 30) n = 3, c = b & 0x07;
-        else return std::nullopt;
-        if (i + n >= s.size() + (n == 0)) return std::nullopt;
-        for (size_t k = 1; k <= n; ++k) {
-            const unsigned char t = (unsigned char)s[i + k];
-            if ((t >> 6) != 2) return std::nullopt;
-            c = (c << 6) | (t & 0x3F);
-        }
+        const size_t at = i;
+        const char32_t c = nextUtf8(s, i);
+        if (c == U'\uFFFD' && s.compare(at, 3, "\xEF\xBF\xBD") != 0) return std::nullopt;
         out += c;
-        i += n + 1;
     }
     return out;
 }
@@ -262,18 +252,6 @@ Cp437 toCp437(const std::u32string& text) {
         }
         out.text += char(it->second);
     }
-    return out;
-}
-
-std::string utf8(char32_t c) {
-    std::string out;
-    if (c < 0x80) out += char(c);
-    else if (c < 0x800) out += char(0xC0 | (c >> 6)), out += char(0x80 | (c & 0x3F));
-    else if (c < 0x10000)
-        out += char(0xE0 | (c >> 12)), out += char(0x80 | ((c >> 6) & 0x3F)), out += char(0x80 | (c & 0x3F));
-    else
-        out += char(0xF0 | (c >> 18)), out += char(0x80 | ((c >> 12) & 0x3F)), out += char(0x80 | ((c >> 6) & 0x3F)),
-            out += char(0x80 | (c & 0x3F));
     return out;
 }
 
@@ -381,7 +359,7 @@ int main(int argc, char** argv) {
                 if (screen && t437.missing) {
                     char code[16];
                     std::snprintf(code, sizeof code, "U+%04X", unsigned(*t437.missing));
-                    fail(where, "'" + utf8(*t437.missing) + "' (" + code + ") is not in the screen's code page 437: \"" +
+                    fail(where, "'" + toUtf8(std::u32string(1, *t437.missing)) + "' (" + code + ") is not in the screen's code page 437: \"" +
                                     e.id + "\"");
                 }
                 screenForms.push_back(t437.text);

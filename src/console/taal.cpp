@@ -9,6 +9,7 @@
 #include "console/cp437.h"
 #include "console/directieven.h"
 #include "console/taaltabel.h"
+#include "console/utf8.h"
 
 namespace {
 std::vector<const Taaltabel*> gekozen;  // in order of preference; none: Dutch
@@ -142,17 +143,7 @@ std::string vertaalmeervoud(std::string_view een, std::string_view meer, unsigne
 std::string alsutf8(std::string_view cp437) {
     std::string uit;
     for (unsigned char c : cp437) {
-        const char32_t u = c < 0x20 || c == 0x7F ? char32_t(c) : cp437ToUnicode[c];
-        if (u < 0x80) {
-            uit += char(u);
-        } else if (u < 0x800) {
-            uit += char(0xC0 | (u >> 6));
-            uit += char(0x80 | (u & 0x3F));
-        } else {
-            uit += char(0xE0 | (u >> 12));
-            uit += char(0x80 | ((u >> 6) & 0x3F));
-            uit += char(0x80 | (u & 0x3F));
-        }
+        appendUtf8(uit, c < 0x20 || c == 0x7F ? char32_t(c) : cp437ToUnicode[c]);
     }
     return uit;
 }
