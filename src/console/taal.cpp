@@ -153,21 +153,24 @@ std::string vertaalformaat(std::string_view nl) {
     return alsutf8(printfdirectieven(t) == printfdirectieven(nl) ? std::string_view(t) : nl);
 }
 
-std::string onbekendetaal(std::string_view code) {
-    const std::string f = vertaal("onbekende taal '%s' (%s)");
-    const std::string lijst = talenlijst(", ");
-    // The pattern filled in by hand: the code is the user's, never a format.
+std::string vertaalmet(std::string_view nl, std::initializer_list<std::string_view> delen) {
+    const std::string f = vertaalformaat(nl);
+    // The pattern filled in by hand: a part is the user's, never a format.
     std::string uit;
-    size_t n = 0;
+    auto deel = delen.begin();
     for (size_t i = 0; i < f.size(); ++i) {
-        if (f.compare(i, 2, "%s") == 0 && n < 2) {
-            uit += n++ == 0 ? std::string(code) : lijst;
+        if (f.compare(i, 2, "%s") == 0 && deel != delen.end()) {
+            uit += *deel++;
             ++i;
         } else {
             uit += f[i];
         }
     }
-    return alsutf8(uit);
+    return uit;
+}
+
+std::string onbekendetaal(std::string_view code) {
+    return vertaalmet("onbekende taal '%s' (%s)", {code, talenlijst(", ")});
 }
 
 std::string onderstreping(std::string_view nlregel, std::string_view nltitel, std::string_view titel) {

@@ -4,6 +4,7 @@
 // written in the code where each text is printed; every other language is a
 // table made from po/LANG.po when the program is built, in which vertaal
 // looks the Dutch text up. Dutch until zettaal chooses another.
+#include <initializer_list>
 #include <set>
 #include <string>
 #include <string_view>
@@ -50,6 +51,11 @@ std::string vertaalmeervoud(std::string_view een, std::string_view meer, unsigne
 // translation reaches a format function unchecked; in UTF-8, as a terminal
 // shows it.
 std::string vertaalformaat(std::string_view nl);
+// A line for the terminal made from a pattern with "%s" for each part: the
+// translation of nl (nl itself where its directives differ), the parts put
+// in by hand in order, never read as a format; in UTF-8. The parts are
+// UTF-8 already (a path, a key word, a system's reason).
+std::string vertaalmet(std::string_view nl, std::initializer_list<std::string_view> delen);
 // A text of the program's code page (437) as a terminal shows it: UTF-8.
 std::string alsutf8(std::string_view cp437);
 // "unknown language 'xx' (nl, en, fr)", in the chosen language: the message
