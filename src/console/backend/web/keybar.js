@@ -11,16 +11,19 @@ function fourviewKeyBar(pushKey, startSound, asked, fullscreen) {
     const field = document.getElementById('invoer');
     const scan = (c) => [0, c.charCodeAt(0)];
     const char = (c) => [c.charCodeAt(0)];
+    // Marks a text that the page translates where it shows it (a label, a
+    // title), so that the PO files' check finds it.
+    const N_ = (text) => text;
     // [replay word, label, key, grid area, name]
     const keys = [
-        ['esc', 'Esc', [27], 'esc', 'Escape'], ['bksp', '\u232b', [8], 'bksp', 'terugwissen'],
-        ['enter', 'Enter', [13], 'enter', 'Enter'],
-        ['up', '\u2191', scan('H'), 'up', 'pijl omhoog'], ['down', '\u2193', scan('P'), 'down', 'pijl omlaag'],
-        ['left', '\u2190', scan('K'), 'left', 'pijl naar links'], ['right', '\u2192', scan('M'), 'right', 'pijl naar rechts'],
-        ['.', '.', char('.'), 'dot', 'punt'], ['e', 'e', char('e'), 'e', 'e'], ['+', '+', char('+'), 'plus', 'plus'],
-        ['-', '\u2212', char('-'), 'minus', 'min'],
+        ['esc', N_('Esc'), [27], 'esc', N_('Escape')], ['bksp', '\u232b', [8], 'bksp', N_('terugwissen')],
+        ['enter', N_('Enter'), [13], 'enter', N_('Enter')],
+        ['up', '\u2191', scan('H'), 'up', N_('pijl omhoog')], ['down', '\u2193', scan('P'), 'down', N_('pijl omlaag')],
+        ['left', '\u2190', scan('K'), 'left', N_('pijl naar links')], ['right', '\u2192', scan('M'), 'right', N_('pijl naar rechts')],
+        ['.', '.', char('.'), 'dot', N_('punt')], ['e', 'e', char('e'), 'e', 'e'], ['+', '+', char('+'), 'plus', 'plus'],
+        ['-', '\u2212', char('-'), 'minus', N_('min')],
         // Space: pauses a rotation series and goes on with it.
-        ['space', '\u23ef', char(' '), 'pause', 'pauze'],
+        ['space', '\u23ef', char(' '), 'pause', N_('pauze')],
     ];
     for (let d = 0; d <= 9; ++d) keys.push([String(d), String(d), char(String(d)), 'd' + d, String(d)]);
     const arrows = new Set(['up', 'down', 'left', 'right']);
