@@ -9,6 +9,8 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <set>
 #include <sstream>
@@ -279,14 +281,54 @@ TEST_P(Indeling, EveryTextStandsWhereItsDutchTextStands) {
     EXPECT_GT(verschillend, int(nl.beelden.size()) / 2);
 }
 
+// The texts of every PO file (their msgid lines, as the file writes them),
+// in UTF-8.
+std::vector<std::string> poteksten() {
+    std::vector<std::string> uit;
+    for (const auto& bestand : std::filesystem::directory_iterator(FOURVIEW_PO_DIR)) {
+        if (bestand.path().extension() != ".po") continue;
+        std::ifstream in(bestand.path());
+        for (std::string regel; std::getline(in, regel);) {
+            if (regel.rfind("msgid \"", 0) != 0 || regel.size() < 8) continue;
+            std::string t;
+            for (size_t i = 7; i + 1 < regel.size(); ++i) {
+                if (regel[i] == '\\' && i + 2 < regel.size()) ++i;
+                t += regel[i];
+            }
+            uit.push_back(t);
+        }
+    }
+    return uit;
+}
+
+// Whether a text as looked up is one of them, or made from one with "%s".
+bool inpo(const std::vector<std::string>& po, const std::string& t) {
+    for (const std::string& p : po) {
+        if (p == t) return true;
+        const size_t s = p.find("%s");
+        if (s != std::string::npos && t.size() >= p.size() - 2 && t.compare(0, s, p, 0, s) == 0 &&
+            t.compare(t.size() - (p.size() - s - 2), std::string::npos, p, s + 2) == 0)
+            return true;
+    }
+    return false;
+}
+
 // A text the language lacks is shown in Dutch where the Dutch text stands
-// (the test above holds it there): it is reported here as missing, a test
-// skipped, so that a PO file that has not caught up yet builds and passes.
+// (the test above holds it there). One that no PO file has is a fault: a
+// translator cannot see it. One that another PO file has is what this
+// language has not caught up with yet: listed, in UTF-8, and the test
+// skipped, so that such a PO file builds and passes (make po-check counts it).
 TEST_P(Indeling, EveryTextHasATranslation) {
     const Afloop& anders = afloop(GetParam());
     if (anders.onvertaald.empty()) return;
+    const std::vector<std::string> po = poteksten();
     std::string lijst;
-    for (const std::string& t : anders.onvertaald) lijst += "\n  missing: \"" + t + "\"";
+    for (const std::string& t : anders.onvertaald) {
+        const std::string u = alsutf8(t);
+        EXPECT_TRUE(inpo(po, u)) << "\"" << u << "\" is shown but is in no PO file";
+        lijst += "\n  missing: \"" + u + "\"";
+    }
+    if (HasFailure()) return;
     GTEST_SKIP() << anders.onvertaald.size() << " texts without a translation in po/" << GetParam() << ".po:" << lijst;
 }
 
