@@ -15,6 +15,7 @@ namespace {
 std::vector<const Taaltabel*> gekozen;  // in order of preference; none: Dutch
 std::set<std::string> ontbrekend;
 std::mutex ontbrekendslot;  // the window's pictures are saved, and said, on a thread of their own
+std::map<std::string, size_t> breedtes;  // guarded by ontbrekendslot too
 
 void ontbreekt(std::string_view nl) {
     const std::lock_guard<std::mutex> slot(ontbrekendslot);
@@ -117,6 +118,11 @@ std::string vertaal(std::string_view nl) {
 }
 
 std::string vertaal(std::string_view nl, size_t breedte) {
+    {
+        const std::lock_guard<std::mutex> slot(ontbrekendslot);
+        size_t& b = breedtes[std::string(nl)];
+        b = std::max(b, breedte);
+    }
     std::string t = vertaal(nl);
     if (t.size() < breedte) t.append(breedte - t.size(), ' ');
     return t;
@@ -185,6 +191,11 @@ std::string onderstreping(std::string_view nlregel, std::string_view nltitel, st
 }
 
 const std::set<std::string>& onvertaald() { return ontbrekend; }
+
+std::map<std::string, size_t> veldbreedtes() {
+    const std::lock_guard<std::mutex> slot(ontbrekendslot);
+    return breedtes;
+}
 
 std::vector<std::string> talenvanlijst(std::string_view lijst) {
     std::vector<std::string> uit;

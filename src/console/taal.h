@@ -5,6 +5,7 @@
 // table made from po/LANG.po when the program is built, in which vertaal
 // looks the Dutch text up. Dutch until zettaal chooses another.
 #include <initializer_list>
+#include <map>
 #include <set>
 #include <string>
 #include <string_view>
@@ -66,6 +67,10 @@ std::string onbekendetaal(std::string_view code);
 // shorter by what the title as printed (titel) gained or lost on the Dutch
 // title, trailing spaces not counted.
 std::string onderstreping(std::string_view nlregel, std::string_view nltitel, std::string_view titel);
+// The texts looked up as a field of a width (vertaal with a width,
+// vertaalveld) and the widest of it: what a translator's note on the text
+// says, and the tests hold the PO files' notes to it.
+std::map<std::string, size_t> veldbreedtes();
 // The Dutch texts looked up without a translation in the chosen language
 // (the first of the chosen ones) since the language was last chosen.
 const std::set<std::string>& onvertaald();

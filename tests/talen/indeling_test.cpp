@@ -87,6 +87,7 @@ struct Afloop {
     std::vector<Tekstcellen> beelden;
     std::vector<Vers> vers;
     std::set<std::string> onvertaald;  // the Dutch texts looked up without a translation
+    std::map<std::string, size_t> velden;  // the texts looked up as a field, and its width
     bool beeindigd = false;  // the program ended through " -> END", as the script means it to
 };
 
@@ -244,6 +245,7 @@ const Afloop& afloop(const std::string& taalcode) {
     if (it == afgelopen.end()) {
         it = afgelopen.emplace(taalcode, speel(taalcode, allepaginas())).first;
         it->second.onvertaald = onvertaald();
+        it->second.velden = veldbreedtes();
         zettaal(nederlands);
     }
     return it->second;
@@ -330,6 +332,42 @@ TEST_P(Indeling, EveryTextHasATranslation) {
     }
     if (HasFailure()) return;
     GTEST_SKIP() << anders.onvertaald.size() << " texts without a translation in po/" << GetParam() << ".po:" << lijst;
+}
+
+// Each entry of po/LANG.po: its msgid (UTF-8, as one text) and its notes
+// for the translator (the "#." lines, joined).
+std::map<std::string, std::string> ponotities(const std::string& taalcode) {
+    std::map<std::string, std::string> uit;
+    std::ifstream in(std::string(FOURVIEW_PO_DIR) + "/" + taalcode + ".po");
+    std::string notities;
+    for (std::string regel; std::getline(in, regel);) {
+        if (regel.rfind("#.", 0) == 0) notities += regel.substr(2);
+        if (regel.rfind("msgid \"", 0) != 0) continue;
+        std::string t;
+        for (size_t i = 7; i + 1 < regel.size(); ++i) {
+            if (regel[i] == '\\' && i + 2 < regel.size()) ++i;
+            t += regel[i];
+        }
+        uit[t] = notities;
+        notities.clear();
+    }
+    return uit;
+}
+
+// A text that the program fills out to a width (a field printed over
+// another) tells its translator that width: its note says "N characters"
+// with the width the code gives it, so that the note follows the code.
+TEST_P(Indeling, EveryFieldSaysItsWidth) {
+    const Afloop& nl = afloop(std::string(nederlands));
+    ASSERT_FALSE(nl.velden.empty());
+    const std::map<std::string, std::string> notities = ponotities(GetParam());
+    for (const auto& [tekst, breedte] : nl.velden) {
+        const auto it = notities.find(alsutf8(tekst));
+        if (it == notities.end()) continue;  // a text the file lacks: the test above says so
+        EXPECT_NE(it->second.find(std::to_string(breedte) + " characters"), std::string::npos)
+            << "po/" << GetParam() << ".po: the note on \"" << alsutf8(tekst) << "\" does not say its width, " << breedte
+            << " characters:" << it->second;
+    }
 }
 
 std::vector<std::string> anderetalen() {
