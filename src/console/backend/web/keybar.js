@@ -38,7 +38,7 @@ function fourviewKeyBar(pushKey, startSound, asked, fullscreen) {
             // fonts have it.
             b.innerHTML = '<svg viewBox="0 0 22 16" width="1.4em" height="1em" aria-hidden="true">' +
                           '<path fill="currentColor" d="M1 1.5v13l9-6.5zM13 1.5h3v13h-3zM18 1.5h3v13h-3z"/></svg>';
-            b.title = 'pauze';
+            b.title = N_('pauze');
         } else {
             b.textContent = label;
             if (label.length > 1) b.className = 'woord';
@@ -52,8 +52,8 @@ function fourviewKeyBar(pushKey, startSound, asked, fullscreen) {
     typing.type = 'button';
     typing.id = 'typen';
     typing.textContent = '\u2328';
-    typing.title = 'toetsenbord';
-    typing.setAttribute('aria-label', 'toetsenbord');
+    typing.title = N_('toetsenbord');
+    typing.setAttribute('aria-label', N_('toetsenbord'));
     typing.style.gridArea = 'kbd';
     bar.appendChild(typing);
     // Full screen, where the browser lets a page ask for it (not an iPhone's).
@@ -63,7 +63,7 @@ function fourviewKeyBar(pushKey, startSound, asked, fullscreen) {
     // Four corners, drawn: no font on every device has a full-screen sign.
     whole.innerHTML = '<svg viewBox="0 0 20 20" width="20" height="20" aria-hidden="true" fill="none" ' +
         'stroke="currentColor" stroke-width="2"><path d="M2 7V2h5M13 2h5v5M18 13v5h-5M7 18H2v-5"/></svg>';
-    whole.setAttribute('aria-label', 'volledig scherm');
+    whole.setAttribute('aria-label', N_('volledig scherm'));
     whole.style.gridArea = 'fs';
     if (fullscreen.available) bar.appendChild(whole);
     // The browser grants full screen to a press once it is let go.
