@@ -63,7 +63,7 @@ int main(int argc, char** argv) {
         }
         if (code.empty()) return usage();
         if (!zettaal(code)) {
-            std::fprintf(stderr, "%s: %s\n", programName(), onbekendetaal(code).c_str());
+            std::fprintf(stderr, "%s", vertaalmet("%s: %s\n", {programName(), onbekendetaal(code)}).c_str());
             return 2;
         }
     }
@@ -89,11 +89,11 @@ int main(int argc, char** argv) {
         setBackend(nullptr);
         return 0;
     } catch (const SdlStartError& e) {
-        std::fprintf(stderr, "%s: %s\n", programName(), e.what());
+        std::fprintf(stderr, "%s", vertaalmet("%s: %s\n", {programName(), e.what()}).c_str());
         return 1;
     } catch (const std::exception& e) {
         setBackend(nullptr);
-        std::fprintf(stderr, "%s: %s\n", programName(), e.what());
+        std::fprintf(stderr, "%s", vertaalmet("%s: %s\n", {programName(), e.what()}).c_str());
         return 1;
     }
 }

@@ -31,7 +31,7 @@ int main() {
                 screen = Screen{};
                 program();
             } catch (const std::exception& e) {
-                std::fprintf(stderr, "%s: %s\n", variant ? "fourview2" : "fourview", e.what());
+                std::fprintf(stderr, "%s", vertaalmet("%s: %s\n", {variant ? "fourview2" : "fourview", e.what()}).c_str());
             }
             page.endProgram(screen);
         } catch (const ProgramEnd&) {

@@ -23,8 +23,10 @@ const char* programName() { return variant ? "fourview2-replay" : "fourview-repl
 #endif
 
 int usage() {
-    std::fprintf(stderr, "usage: %s [--clock SECONDS] [--taal %s] [--] SCRIPT OUTDIR   (or --help, --version)\n", programName(),
-                 talenlijst("|").c_str());
+    std::fprintf(stderr, "%s",
+                 vertaalmet("gebruik: %s [--clock SECONDEN] [--taal %s] [--] SCRIPT UITMAP   (of --help, --version)\n",
+                            {programName(), talenlijst("|")})
+                     .c_str());
     return 2;
 }
 
@@ -102,7 +104,7 @@ int main(int argc, char** argv) {
             value = argv[++a];
         }
         if (!given.insert(name).second) {
-            std::fprintf(stderr, "%s: %s is given twice\n", programName(), name.c_str());
+            std::fprintf(stderr, "%s", vertaalmet("%s: %s staat er twee keer\n", {programName(), name}).c_str());
             return 2;
         }
         if (name == "--help") {
@@ -111,13 +113,14 @@ int main(int argc, char** argv) {
             wantVersion = true;
         } else if (name == "--clock") {
             if (!readSeconds(value, clockStart)) {
-                std::fprintf(stderr, "%s: --clock needs decimal seconds since midnight, 0 up to 86400\n", programName());
+                std::fprintf(stderr, "%s",
+                             vertaalmet("%s: --clock wil decimale seconden na middernacht, 0 tot 86400\n", {programName()}).c_str());
                 return 2;
             }
         } else if (value.empty()) {
             return usage();
         } else if (!zettaal(value)) {
-            std::fprintf(stderr, "%s: %s\n", programName(), onbekendetaal(value).c_str());
+            std::fprintf(stderr, "%s", vertaalmet("%s: %s\n", {programName(), onbekendetaal(value)}).c_str());
             return 2;
         }
     }
@@ -136,7 +139,7 @@ int main(int argc, char** argv) {
     try {
         text = readScriptText(scriptPath);
     } catch (const std::exception& e) {
-        std::fprintf(stderr, "%s: %s\n", programName(), e.what());
+        std::fprintf(stderr, "%s", vertaalmet("%s: %s\n", {programName(), e.what()}).c_str());
         return 1;
     }
 
@@ -144,7 +147,8 @@ int main(int argc, char** argv) {
     std::filesystem::create_directories(outdir, made);
     if (!made && !std::filesystem::is_directory(outdir, made)) made = std::make_error_code(std::errc::not_a_directory);
     if (made) {
-        std::fprintf(stderr, "%s: cannot make %s: %s\n", programName(), outdir.c_str(), made.message().c_str());
+        std::fprintf(stderr, "%s",
+                     vertaalmet("%s: kan %s niet maken: %s\n", {programName(), outdir, made.message()}).c_str());
         return 1;
     }
     const char* shownPath = scriptPath == "-" ? "-" : scriptPath.c_str();
@@ -158,8 +162,8 @@ int main(int argc, char** argv) {
         }
         setBackend(nullptr);
         if (script.unusedLine() > 0)
-            std::fprintf(stderr, "%s:%d: the program had ended: this word and those after it were not used\n",
-                         shownPath, script.unusedLine());
+            std::fprintf(stderr, "%s:%d: %s\n", shownPath, script.unusedLine(),
+                         vertaalmet("het programma was ge\x89indigd: dit woord en die erna zijn niet gebruikt", {}).c_str());
         return 0;
     } catch (const ScriptError& e) {
         setBackend(nullptr);
@@ -167,7 +171,7 @@ int main(int argc, char** argv) {
         return 2;
     } catch (const std::exception& e) {
         setBackend(nullptr);
-        std::fprintf(stderr, "%s: %s\n", programName(), e.what());
+        std::fprintf(stderr, "%s", vertaalmet("%s: %s\n", {programName(), e.what()}).c_str());
         return 1;
     }
 }

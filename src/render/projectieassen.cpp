@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 #include <string>
+#include <string_view>
 
 #include "console/console.h"
 #include "console/keuzelus.h"
@@ -46,15 +47,23 @@ void toonveld(int rij, const std::string& waarde) {
     veldbreedte[size_t(rij)] = breedte;
 }
 
+// "Len %s = " with the axis's name in place of %s.
+std::string label(std::string_view nl, const char* naam) {
+    std::string t = vertaal(nl);
+    const size_t s = t.find("%s");
+    if (s != std::string::npos) t.replace(s, 2, naam);
+    return t;
+}
+
 void toonwaarden(int rij, const char* naam, float len, float arg, int kleur) {
     locate(rij, 1);
     setColor(7);
-    print(std::string("Len ") + naam + " = ");
+    print(label("Len %s = ", naam));
     setColor(kleur);
     toonveld(rij, formatUsing("#.##", {len}));
     locate(rij + 1, 1);
     setColor(7);
-    print(std::string("Arg ") + naam + " = ");
+    print(label("Arg %s = ", naam));
     setColor(kleur);
     toonveld(rij + 1, formatUsing("#### \xF8", {arg}));
 }

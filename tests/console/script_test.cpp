@@ -29,12 +29,12 @@ ScriptError errorOf(const std::string& script) {
 // its own line.
 TEST(ScriptReader, NamesTheLineOfWhatIsWrong) {
     const Refused cases[] = {
-        {"gap\n", 1, "'gap' needs a number of seconds, 0 to 86400"},
-        {"enter\nwait\n\n\n", 2, "'wait' needs a number of seconds, 0 to 86400"},
-        {"esc shot # no name\n", 1, "'shot' needs a name of letters, digits, '_' and '-'"},
-        {"gap\nx\n", 1, "'gap' needs a number of seconds, 0 to 86400"},
-        {"up\n\n  nokey\n", 3, "unknown key nokey"},
-        {"\"open\nenter\n", 1, "unterminated text"},
+        {"gap\n", 1, "'gap' wil een aantal seconden, 0 tot 86400"},
+        {"enter\nwait\n\n\n", 2, "'wait' wil een aantal seconden, 0 tot 86400"},
+        {"esc shot # no name\n", 1, "'shot' wil een naam van letters, cijfers, '_' en '-'"},
+        {"gap\nx\n", 1, "'gap' wil een aantal seconden, 0 tot 86400"},
+        {"up\n\n  nokey\n", 3, "onbekende toets nokey"},
+        {"\"open\nenter\n", 1, "een tekst zonder slotaanhalingsteken"},
     };
     for (const Refused& c : cases) {
         const ScriptError e = errorOf(c.script);
@@ -45,8 +45,8 @@ TEST(ScriptReader, NamesTheLineOfWhatIsWrong) {
 
 // The message is one line of plain text, whatever bytes the word holds.
 TEST(ScriptReader, ShowsOddBytesOfAWordEscaped) {
-    EXPECT_EQ(errorOf(std::string("a\x1b[2J\0b\xc3\xa9", 9)).message, "unknown key a\\x1b[2J\\x00b\\xc3\\xa9");
-    EXPECT_EQ(errorOf("esc@\x07").message, "bad timed key esc@\\x07");
+    EXPECT_EQ(errorOf(std::string("a\x1b[2J\0b\xc3\xa9", 9)).message, "onbekende toets a\\x1b[2J\\x00b\\xc3\\xa9");
+    EXPECT_EQ(errorOf("esc@\x07").message, "ongeldige getimede toets esc@\\x07");
 }
 
 // Seconds are at most a day: beyond that the virtual clock would grow so far
@@ -75,13 +75,13 @@ TEST(ScriptReader, RefusesMoreKeysThanAsked) {
         ADD_FAILURE() << "read";
     } catch (const ScriptError& e) {
         EXPECT_EQ(e.line, 2);
-        EXPECT_EQ(e.message, "more than 4 keys");
+        EXPECT_EQ(e.message, "meer dan 4 toetsen");
     }
 }
 
 // A long word is shown cut short, so that the message stays one short line.
 TEST(ScriptReader, CutsALongWordShortInItsMessage) {
-    EXPECT_EQ(errorOf(std::string(100000, 'x')).message, "unknown key " + std::string(40, 'x') + "...");
+    EXPECT_EQ(errorOf(std::string(100000, 'x')).message, "onbekende toets " + std::string(40, 'x') + "...");
 }
 
 // Every key a page can take has a word, and the words written for keys and

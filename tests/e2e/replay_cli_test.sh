@@ -42,11 +42,11 @@ for replay in "$@"; do
     grep -Eqx "$name [0-9]+\.[0-9]+\.[0-9]+" "$work/out" || fail "$name --version printed: $(cat "$work/out")"
 
     run 2 "$replay" --helpme
-    [ "$(lines "$work/err")" -eq 1 ] && grep -q "^usage: $name" "$work/err" || fail "$name --helpme: $(cat "$work/err")"
+    [ "$(lines "$work/err")" -eq 1 ] && grep -q "^gebruik: $name" "$work/err" || fail "$name --helpme: $(cat "$work/err")"
 
     for outdir in "$work/file" "$work/file/under"; do
         run 1 "$replay" "$work/script" "$outdir"
-        [ "$(cat "$work/err")" = "$name: cannot make $outdir: Not a directory" ] \
+        [ "$(cat "$work/err")" = "$name: kan $outdir niet maken: Not a directory" ] \
             || fail "$name with OUTDIR $outdir said: $(cat "$work/err")"
     done
 done
@@ -87,33 +87,33 @@ for replay in "$@"; do
             2) [ -z "$(ls -A "$work/out" 2>/dev/null)" ] || fail "$name: $command: wrote $(ls "$work/out")" ;;
         esac
     done <<EOF
-1^NAME: cannot read @W: Is a directory^"\$R" "\$W" "\$W/out"
-1^NAME: cannot read /proc/self/mem: Input/output error^"\$R" /proc/self/mem "\$W/out"
-1^NAME: cannot read @W/none: No such file or directory^"\$R" "\$W/none" "\$W/out"
-1^NAME: cannot read standard input: Bad file descriptor^"\$R" - "\$W/out" <&-
-1^NAME: cannot read standard input: Input/output error^$preload FOURVIEW_LEESFOUT_NA=0 "\$R" - "\$W/out" <"\$W/long"
-1^NAME: cannot read standard input: Input/output error^$preload FOURVIEW_LEESFOUT_NA=5000 "\$R" - "\$W/out" <"\$W/long"
-2^usage: NAME [--clock SECONDS] [--taal @L] [--] SCRIPT OUTDIR   (or --help, --version)^"\$R" "\$W/script" --clock
-2^usage: NAME [--clock SECONDS] [--taal @L] [--] SCRIPT OUTDIR   (or --help, --version)^"\$R" "\$W/script" "\$W/out" --clock 5
-2^usage: NAME [--clock SECONDS] [--taal @L] [--] SCRIPT OUTDIR   (or --help, --version)^"\$R" --help "\$W/script" "\$W/out"
-2^usage: NAME [--clock SECONDS] [--taal @L] [--] SCRIPT OUTDIR   (or --help, --version)^"\$R" --help=x
-2^NAME: --clock is given twice^"\$R" --clock 1 --clock=2 "\$W/script" "\$W/out"
+1^NAME: kan @W niet lezen: Is a directory^"\$R" "\$W" "\$W/out"
+1^NAME: kan /proc/self/mem niet lezen: Input/output error^"\$R" /proc/self/mem "\$W/out"
+1^NAME: kan @W/none niet lezen: No such file or directory^"\$R" "\$W/none" "\$W/out"
+1^NAME: kan de standaardinvoer niet lezen: Bad file descriptor^"\$R" - "\$W/out" <&-
+1^NAME: kan de standaardinvoer niet lezen: Input/output error^$preload FOURVIEW_LEESFOUT_NA=0 "\$R" - "\$W/out" <"\$W/long"
+1^NAME: kan de standaardinvoer niet lezen: Input/output error^$preload FOURVIEW_LEESFOUT_NA=5000 "\$R" - "\$W/out" <"\$W/long"
+2^gebruik: NAME [--clock SECONDEN] [--taal @L] [--] SCRIPT UITMAP   (of --help, --version)^"\$R" "\$W/script" --clock
+2^gebruik: NAME [--clock SECONDEN] [--taal @L] [--] SCRIPT UITMAP   (of --help, --version)^"\$R" "\$W/script" "\$W/out" --clock 5
+2^gebruik: NAME [--clock SECONDEN] [--taal @L] [--] SCRIPT UITMAP   (of --help, --version)^"\$R" --help "\$W/script" "\$W/out"
+2^gebruik: NAME [--clock SECONDEN] [--taal @L] [--] SCRIPT UITMAP   (of --help, --version)^"\$R" --help=x
+2^NAME: --clock staat er twee keer^"\$R" --clock 1 --clock=2 "\$W/script" "\$W/out"
 2^NAME: --taal is given twice^"\$R" --taal en --lang=nl "\$W/script" "\$W/out"
-2^NAME: --clock needs decimal seconds since midnight, 0 up to 86400^"\$R" --clock 0x10 "\$W/script" "\$W/out"
-2^NAME: --clock needs decimal seconds since midnight, 0 up to 86400^"\$R" --clock=86400.5 "\$W/script" "\$W/out"
-2^NAME: --clock needs decimal seconds since midnight, 0 up to 86400^"\$R" --clock ' 5' "\$W/script" "\$W/out"
+2^NAME: --clock wil decimale seconden na middernacht, 0 tot 86400^"\$R" --clock 0x10 "\$W/script" "\$W/out"
+2^NAME: --clock wil decimale seconden na middernacht, 0 tot 86400^"\$R" --clock=86400.5 "\$W/script" "\$W/out"
+2^NAME: --clock wil decimale seconden na middernacht, 0 tot 86400^"\$R" --clock ' 5' "\$W/script" "\$W/out"
 2^NAME: onbekende taal 'xx' (@C)^"\$R" --taal=xx "\$W/script" "\$W/out"
-2^-:1: bad timed key enter@0x10^echo 'enter@0x10' | "\$R" - "\$W/out"
-2^-:2: 'wait' needs a number of seconds, 0 to 86400^printf 'enter\\nwait inf enter' | "\$R" - "\$W/out"
-2^-:3: shot a is taken on line 2 already^printf 'enter\\nshot a\\nenter shot a' | "\$R" - "\$W/out"
-2^-:2: movie m is taken on line 1 already^printf 'movie m enter\\nmovie m' | "\$R" - "\$W/out"
-2^-:2: 'shot final' is taken at the end of every script: choose another name^printf 'enter\\nshot final' | "\$R" - "\$W/out"
+2^-:1: ongeldige getimede toets enter@0x10^echo 'enter@0x10' | "\$R" - "\$W/out"
+2^-:2: 'wait' wil een aantal seconden, 0 tot 86400^printf 'enter\\nwait inf enter' | "\$R" - "\$W/out"
+2^-:3: shot a wordt al op regel 2 genomen^printf 'enter\\nshot a\\nenter shot a' | "\$R" - "\$W/out"
+2^-:2: movie m wordt al op regel 1 genomen^printf 'movie m enter\\nmovie m' | "\$R" - "\$W/out"
+2^-:2: 'shot final' wordt aan het eind van elk script genomen: kies een andere naam^printf 'enter\\nshot final' | "\$R" - "\$W/out"
 0^^"\$R" --clock 86400 "\$W/script" "\$W/out"
 0^^"\$R" - "\$W/out" <"\$W/long"
 0^^"\$R" --clock=100 --taal=en -- "\$W/script" "\$W/out"
 0^NAME: FOURVIEW_THREADS='4x' is not a number of threads; all @N hardware threads are used^FOURVIEW_THREADS=4x "\$R" "\$T/tests/figures/replay/figuur01_cirkel.txt" "\$W/out"
 0^^FOURVIEW_THREADS=999 "\$R" "\$T/tests/figures/replay/figuur01_cirkel.txt" "\$W/out"
-0^-:3: the program had ended: this word and those after it were not used^"\$R" - "\$W/out" <"\$W/ends"
+0^-:3: het programma was geëindigd: dit woord en die erna zijn niet gebruikt^"\$R" - "\$W/out" <"\$W/ends"
 EOF
     [ -e "$work/out/x.png" ] && fail "$name: a shot after the end was taken"
 

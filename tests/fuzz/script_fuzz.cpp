@@ -77,7 +77,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             FUZZ_CHECK(readScript(text, limit).keys == script.keys && script.keys <= limit,
                        what + "read with a limit of " + std::to_string(limit) + " keys");
         } catch (const ScriptError& e) {
-            FUZZ_CHECK(script.keys > limit && e.message == "more than 8 keys", what + "refused with a limit: " + e.message);
+            FUZZ_CHECK(script.keys > limit && e.message == "meer dan 8 toetsen", what + "refused with a limit: " + e.message);
         }
         return 0;
     }

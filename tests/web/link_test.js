@@ -412,17 +412,17 @@ async function recorded(browser) {
 
 async function bad(browser) {
     const cases = [
-        { name: 'not words', fragment: 'keys=hello%20world', says: 'keys:1: unknown key hello' },
-        { name: 'a bad timed key', fragment: 'keys=a%20esc%0Aesc@soon', says: 'keys:2: bad timed key esc@soon' },
-        { name: 'an open text', fragment: 'keys=%22abc', says: 'keys:1: unterminated text' },
-        { name: '5,000 keys', fragment: 'keys=' + 'up%20'.repeat(5000), says: 'keys:1: more than 4000 keys' },
+        { name: 'not words', fragment: 'keys=hello%20world', says: 'keys:1: onbekende toets hello' },
+        { name: 'a bad timed key', fragment: 'keys=a%20esc%0Aesc@soon', says: 'keys:2: ongeldige getimede toets esc@soon' },
+        { name: 'an open text', fragment: 'keys=%22abc', says: 'keys:1: een tekst zonder slotaanhalingsteken' },
+        { name: '5,000 keys', fragment: 'keys=' + 'up%20'.repeat(5000), says: 'keys:1: meer dan 4000 toetsen' },
         { name: 'broken URL-encoding', fragment: 'keys=enter%E0%A4%A', says: 'niet goed URL-gecodeerd' },
         { name: 'keys= twice', fragment: 'keys=up&taal=nl&keys=down', says: 'de link heeft meer dan één keys=' },
         // A word beyond ASCII, shown as its characters, not their bytes.
         // (One character beyond ASCII is a key of its own, as typed text is.)
-        { name: 'two arrows', fragment: 'keys=' + encodeURIComponent('up ↑↓ "é"'), says: 'keys:1: unknown key ↑↓' },
+        { name: 'two arrows', fragment: 'keys=' + encodeURIComponent('up ↑↓ "é"'), says: 'keys:1: onbekende toets ↑↓' },
         { name: 'a 1 MB fragment', fragment: 'keys=' + 'x'.repeat(1 << 20),
-          says: 'keys:1: unknown key ' + 'x'.repeat(40) + '...' },
+          says: 'keys:1: onbekende toets ' + 'x'.repeat(40) + '...' },
     ];
     const first = replayPicture('fourview', '', 'bad-first');
     for (const c of cases) {

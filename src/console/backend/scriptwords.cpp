@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <map>
 
+#include "console/taal.h"
 #include "console/utf8.h"
 
 namespace {
@@ -88,7 +89,7 @@ Script readScript(std::string_view script, size_t maxKeys) {
     size_t i = 0;
     auto fail = [&](const std::string& what) { throw ScriptError{line, what}; };
     auto addKey = [&](const Key& k, bool timed, double seconds) {
-        if (out.keys == maxKeys) fail("more than " + std::to_string(maxKeys) + " keys");
+        if (out.keys == maxKeys) fail(vertaalmet("meer dan %s toetsen", {std::to_string(maxKeys)}));
         ScriptItem it;
         it.key = k;
         it.timed = timed;
@@ -118,11 +119,11 @@ Script readScript(std::string_view script, size_t maxKeys) {
             w += '"';
             ++i;
             for (;;) {
-                if (i >= script.size() || script[i] == '\n') fail("unterminated text");
+                if (i >= script.size() || script[i] == '\n') fail(vertaalmet("een tekst zonder slotaanhalingsteken", {}));
                 char c = script[i++];
                 if (c == '\\') {
                     if (i >= script.size() || (script[i] != '"' && script[i] != '\\'))
-                        fail("only \\\" and \\\\ may follow a backslash in text");
+                        fail(vertaalmet("in een tekst volgt op een backslash alleen \\\" of \\\\", {}));
                     w += '\\';
                     w += script[i++];
                     continue;
@@ -146,14 +147,14 @@ Script readScript(std::string_view script, size_t maxKeys) {
         if (w == "gap" || w == "wait") {
             std::string arg;
             double s = 0;
-            if (!word(arg) || !readSeconds(arg, s)) failHere("'" + w + "' needs a number of seconds, 0 to 86400");
+            if (!word(arg) || !readSeconds(arg, s)) failHere(vertaalmet("'%s' wil een aantal seconden, 0 tot 86400", {w}));
             if (w == "gap") gap = s;
             else extra += s;
             continue;
         }
         if (w == "shot" || w == "movie") {
             std::string name;
-            if (!word(name) || !validShotName(name)) failHere("'" + w + "' needs a name of letters, digits, '_' and '-'");
+            if (!word(name) || !validShotName(name)) failHere(vertaalmet("'%s' wil een naam van letters, cijfers, '_' en '-'", {w}));
             ScriptItem it;
             it.kind = w == "shot" ? ScriptItem::Kind::shot : ScriptItem::Kind::movie;
             it.name = name;
@@ -169,7 +170,7 @@ Script readScript(std::string_view script, size_t maxKeys) {
             const size_t close = token.rfind('"');
             if (close + 1 < token.size()) {
                 const std::string rest = token.substr(close + 1);
-                if (rest[0] != '@' || !readSeconds(rest.substr(1), seconds)) fail("bad text token " + shownWord(w));
+                if (rest[0] != '@' || !readSeconds(rest.substr(1), seconds)) fail(vertaalmet("ongeldig tekstwoord %s", {shownWord(w)}));
                 timed = true;
                 token = token.substr(0, close + 1);
             }
@@ -178,7 +179,7 @@ Script readScript(std::string_view script, size_t maxKeys) {
                 if (token[j] == '\\') ++j;
                 text += token[j];
             }
-            if (text.empty()) fail("empty text");
+            if (text.empty()) fail(vertaalmet("lege tekst", {}));
             // One key for each character, as a text typed at the keyboard gives them.
             bool first = true;
             for (size_t j = 0; j < text.size(); first = false) {
@@ -190,14 +191,14 @@ Script readScript(std::string_view script, size_t maxKeys) {
         }
         const size_t at = token.rfind('@');
         if (at != std::string::npos && at > 0) {
-            if (!readSeconds(token.substr(at + 1), seconds)) fail("bad timed key " + shownWord(w));
+            if (!readSeconds(token.substr(at + 1), seconds)) fail(vertaalmet("ongeldige getimede toets %s", {shownWord(w)}));
             timed = true;
             token = token.substr(0, at);
         }
         auto named = namedKeys().find(token);
         if (named != namedKeys().end()) addKey(named->second, timed, seconds);
         else if (token.size() == 1 || isUtf8Character(token)) addKey(token, timed, seconds);
-        else fail("unknown key " + shownWord(token));
+        else fail(vertaalmet("onbekende toets %s", {shownWord(token)}));
     }
     out.lastDelay = gap + extra;
     return out;

@@ -7,6 +7,8 @@
 #include <cerrno>
 #include <cstring>
 
+#include "console/taal.h"
+
 namespace {
 // The temporary name: hidden, beside the final one, unique to this process
 // and this file.
@@ -21,7 +23,7 @@ std::string tijdelijkeNaam(const std::string& pad, unsigned poging) {
 }  // namespace
 
 SchrijfFout::SchrijfFout(const std::string& p, const std::string& r)
-    : std::runtime_error("cannot write " + p + ": " + r), pad(p), reden(r) {}
+    : std::runtime_error(vertaalmet("kan %s niet schrijven: %s", {p, r})), pad(p), reden(r) {}
 
 NieuwBestand::NieuwBestand(std::string pad, bool exclusive) : pad_(std::move(pad)), exclusive_(exclusive) {
     int fd = -1;

@@ -22,11 +22,12 @@ function fourviewRegel(screen, fullscreen) {
     let keyboard = !window.matchMedia('(pointer: coarse)').matches;
     let over = false;  // the program has ended
     function say() {
-        const text = over ? '%s is beëindigd; een toets of een tik start het opnieuw.'
-            : fullscreen.escapeLeaves ? 'Esc verlaat eerst het volledige scherm; de Esc van de toetsenbalk breekt een reeks af'
-            : keyboard ? 'Pijltjes en Enter kiezen, Esc breekt een reeks af, getallen met cijfers . e + - en Backspace, Alt+Enter: volledig scherm'
-            : 'Pijltjes en Enter kiezen, Esc breekt een reeks af, getallen met cijfers . e + - en Backspace';
-        const t = vertaal(text).replace('%s', document.title);
+        // Each text looked up where it stands, so that the PO files' check finds it.
+        const text = over ? vertaal('%s is beëindigd; een toets of een tik start het opnieuw.')
+            : fullscreen.escapeLeaves ? vertaal('Esc verlaat eerst het volledige scherm; de Esc van de toetsenbalk breekt een reeks af')
+            : keyboard ? vertaal('Pijltjes en Enter kiezen, Esc breekt een reeks af, getallen met cijfers . e + - en Backspace, Alt+Enter: volledig scherm')
+            : vertaal('Pijltjes en Enter kiezen, Esc breekt een reeks af, getallen met cijfers . e + - en Backspace');
+        const t = text.replace('%s', document.title);
         if (help.textContent === t) return;
         help.textContent = t;
         window.dispatchEvent(new Event('resize'));  // the line may take another height
