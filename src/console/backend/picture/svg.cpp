@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <tuple>
 #include <vector>
@@ -19,6 +20,20 @@ using Item = DrawingRecord::Item;
 constexpr const char* fontSize = "13.33";
 // From a cell's top to the baseline of its text.
 constexpr int baseline = 12;
+// Runs of lines that later lines of their colour may still join.
+constexpr size_t openRuns = 64;
+
+// A rectangle in pixel coordinates, empty to begin with.
+struct Box {
+    float x0 = HUGE_VALF, y0 = HUGE_VALF, x1 = -HUGE_VALF, y1 = -HUGE_VALF;
+    void add(const Box& b) {
+        x0 = std::min(x0, b.x0), y0 = std::min(y0, b.y0);
+        x1 = std::max(x1, b.x1), y1 = std::max(y1, b.y1);
+    }
+    void add(RecordPoint p) { add(Box{p.x, p.y, p.x, p.y}); }
+    // Whether b comes within a pixel of this: their strokes may touch.
+    bool near(const Box& b) const { return b.x0 <= x1 + 2 && x0 <= b.x1 + 2 && b.y0 <= y1 + 2 && y0 <= b.y1 + 2; }
+};
 
 class Writer {
 public:
@@ -52,15 +67,20 @@ public:
                 case Kind::lines:
                     if (onePixel(p, it.count)) {
                         square(it.color, p[0].x, p[0].y + dy);
-                    } else {
+                    } else if (!joined_[i]) {
                         element(Element::stroke, it.color);
                         text_ += 'M';
-                        for (uint32_t k = 0; k < it.count; ++k) {
-                            if (k == 1) text_ += 'L';
-                            else if (k > 1) text_ += ' ';
-                            number(p[k].x + 0.5);
-                            text_ += ' ';
-                            number(p[k].y + dy + 0.5);
+                        bool first = true;
+                        for (uint32_t j = uint32_t(i); j != none; j = next_[j]) {
+                            const RecordPoint* q = r.points.data() + r.items[j].first;
+                            for (uint32_t k = first ? 0 : 1; k < r.items[j].count; ++k) {
+                                if (!first || k > 1) text_ += ' ';
+                                else if (k == 1) text_ += 'L';
+                                number(q[k].x + 0.5);
+                                text_ += ' ';
+                                number(q[k].y + dy + 0.5);
+                            }
+                            first = false;
                         }
                     }
                     break;
@@ -96,6 +116,11 @@ private:
     int openColour_ = -1;
     std::vector<uint32_t> after_;  // per item: the scrolls after it, each moving it a row up
     std::vector<bool> shown_;      // per cell item: not printed over later, nor scrolled off
+    // Runs of lines joined into one path: the next run in the path, and
+    // whether a run is drawn with an earlier one.
+    static constexpr uint32_t none = UINT32_MAX;
+    std::vector<uint32_t> next_;
+    std::vector<bool> joined_;
 
     void flush() {
         out_(text_);
@@ -119,6 +144,72 @@ private:
             if (taken[at]) continue;
             taken[at] = true;
             shown_[i] = true;
+        }
+        join(r);
+    }
+
+    // Runs of one colour, each going on where the one before ended, drawn
+    // as one path where that is exact: a run is drawn earlier than it was,
+    // with the path it joins, only where nothing drawn in between comes
+    // near it, but for the single lines that leave the path's last points
+    // (a network's lines of the other family, which meet it there).
+    void join(const DrawingRecord& r) {
+        next_.assign(r.items.size(), none);
+        joined_.assign(r.items.size(), false);
+        struct Open {
+            uint32_t tail;
+            uint8_t colour;
+            RecordPoint last, beforeLast;
+            Box blocked;  // what was drawn since the path began
+        };
+        std::vector<Open> open;
+        for (size_t i = 0; i < r.items.size(); ++i) {
+            const Item& it = r.items[i];
+            const RecordPoint* p = r.points.data() + it.first;
+            Box box;
+            switch (it.kind) {
+                case Kind::fill:
+                case Kind::scroll:
+                    open.clear();
+                    continue;
+                case Kind::cell: {
+                    const float x = float((it.first - 1) * cellWidth), y = float((it.row - 1) * cellHeight);
+                    box = {x, y, x + cellWidth - 1, y + cellHeight - 1};
+                    break;
+                }
+                case Kind::point:
+                    box.add(p[0]);
+                    break;
+                case Kind::lines:
+                    for (uint32_t k = 0; k < it.count; ++k) box.add(p[k]);
+                    break;
+            }
+            const bool line = it.kind == Kind::lines && !onePixel(p, it.count);
+            size_t into = open.size();
+            if (line)
+                for (size_t k = 0; k < open.size() && into == open.size(); ++k)
+                    if (open[k].colour == it.color && open[k].last == p[0] && !open[k].blocked.near(box)) into = k;
+            const RecordPoint end = line ? p[it.count - 1] : RecordPoint{};
+            for (size_t k = 0; k < open.size(); ++k) {
+                if (k == into) continue;
+                const Open& o = open[k];
+                const bool leaves = line && it.count == 2 &&
+                                    (p[0] == o.last || p[0] == o.beforeLast || end == o.last || end == o.beforeLast);
+                if (!leaves) open[k].blocked.add(box);
+            }
+            if (!line) continue;
+            if (into < open.size()) {
+                next_[open[into].tail] = uint32_t(i);
+                joined_[i] = true;
+                open[into].tail = uint32_t(i);
+                open[into].beforeLast = p[it.count - 2];
+                open[into].last = end;
+                continue;
+            }
+            if (open.size() == openRuns)
+                open.erase(std::min_element(open.begin(), open.end(),
+                                            [](const Open& a, const Open& b) { return a.tail < b.tail; }));
+            open.push_back({uint32_t(i), it.color, end, p[it.count - 2], Box{}});
         }
     }
 
