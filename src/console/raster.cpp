@@ -41,13 +41,13 @@ struct Target {
     DrawingRecord* record = nullptr;  // where the line is kept, if anywhere
 };
 
-// The float nearest to v that rounds to the same pixel as v: a record's end
+// The float nearest to v that rounds to pixel p, as v does: a record's end
 // painted again lands where the raster put it.
-float kept(double v) {
+float kept(double v, int p) {
     float f = float(v);
     // Only a float exactly on the half between two pixels can round the
     // other way; the one just before it rounds as v did.
-    if (nearest(f) != nearest(v)) f = std::nextafter(f, v < double(f) ? -HUGE_VALF : HUGE_VALF);
+    if (nearest(f) != p) f = std::nextafter(f, v < double(f) ? -HUGE_VALF : HUGE_VALF);
     return f;
 }
 
@@ -165,7 +165,7 @@ void rasterLine(Target& t, const PixelPoint& from, const PixelPoint& to, uint8_t
     const int x1 = nearest(bx), y1 = nearest(by);
     t.top = std::min({t.top, y0, y1});
     t.bottom = std::max({t.bottom, y0, y1});
-    if (t.record) t.record->line({kept(ax), kept(ay)}, {kept(bx), kept(by)}, c);
+    if (t.record) t.record->line({kept(ax, x0), kept(ay, y0)}, {kept(bx, x1), kept(by, y1)}, c);
     bresenham(x0, y0, x1, y1, [&](int x, int y) { plot(t, x, y, c); });
 }
 }  // namespace
@@ -238,6 +238,14 @@ void keepOrTake(uint8_t* dst, uint8_t* src) {
 }  // namespace
 
 void layOnScreen(std::vector<LineLayer>& layers) {
+    if (screen.record.on) {
+        // Room for all of them at once, and an eighth for what the frame
+        // draws after them, rather than growing by halves.
+        size_t items = screen.record.items.size(), points = screen.record.points.size();
+        for (const LineLayer& l : layers) items += l.record_.items.size(), points += l.record_.points.size();
+        if (items > screen.record.items.capacity()) screen.record.items.reserve(items + items / 8);
+        if (points > screen.record.points.capacity()) screen.record.points.reserve(points + points / 8);
+    }
     for (LineLayer& l : layers) {
         if (l.record_.items.empty()) continue;
         screen.record.append(l.record_);

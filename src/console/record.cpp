@@ -7,21 +7,14 @@
 #include "console/font.h"
 
 void DrawingRecord::append(const DrawingRecord& more) {
-    for (const Item& it : more.items) {
-        const auto from = more.points.begin() + long(it.first);
-        if (it.kind == Kind::lines && !items.empty() && items.back().kind == Kind::lines &&
-            items.back().color == it.color && points.back() == *from) {
-            points.insert(points.end(), from + 1, from + long(it.count));
-            items.back().count += it.count - 1;
-            continue;
-        }
-        Item copy = it;
-        if (const uint32_t n = pointsOf(it)) {
-            copy.first = uint32_t(points.size());
-            points.insert(points.end(), from, from + long(n));
-        }
-        items.push_back(copy);
-    }
+    // In bulk: a run that goes on from the last one here stays a run of its
+    // own, which paints the same.
+    const uint32_t offset = uint32_t(points.size());
+    points.insert(points.end(), more.points.begin(), more.points.end());
+    const size_t from = items.size();
+    items.insert(items.end(), more.items.begin(), more.items.end());
+    for (size_t i = from; i < items.size(); ++i)
+        if (pointsOf(items[i])) items[i].first += offset;
 }
 
 void paintRecord(const DrawingRecord& r, uint8_t* pixels) {

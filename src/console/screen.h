@@ -104,7 +104,7 @@ struct DrawingRecord {
             default: return 0;
         }
     }
-    // Everything in `more`, after what is here (a run that goes on joins).
+    // Everything in `more`, after what is here.
     void append(const DrawingRecord& more);
 };
 
