@@ -21,7 +21,8 @@ void paintRecord(const DrawingRecord& r, uint8_t* pixels) {
     std::memset(pixels, 0, size_t(screenWidth) * screenHeight);
     auto pixelOf = [](RecordPoint p) { return std::pair{int(std::floor(p.x + 0.5)), int(std::floor(p.y + 0.5))}; };
     for (const DrawingRecord::Item& it : r.items) {
-        const RecordPoint* p = r.points.data() + it.first;
+        // Cells and scrolls hold no points: `first` is a column there.
+        const RecordPoint* p = DrawingRecord::pointsOf(it) ? r.points.data() + it.first : nullptr;
         switch (it.kind) {
             case DrawingRecord::Kind::lines:
                 for (uint32_t i = 0; i + 1 < it.count; ++i) {

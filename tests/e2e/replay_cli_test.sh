@@ -93,10 +93,12 @@ for replay in "$@"; do
 1^NAME: cannot read standard input: Bad file descriptor^"\$R" - "\$W/out" <&-
 1^NAME: cannot read standard input: Input/output error^$preload FOURVIEW_LEESFOUT_NA=0 "\$R" - "\$W/out" <"\$W/long"
 1^NAME: cannot read standard input: Input/output error^$preload FOURVIEW_LEESFOUT_NA=5000 "\$R" - "\$W/out" <"\$W/long"
-2^usage: NAME [--clock SECONDS] [--taal @L] [--] SCRIPT OUTDIR   (or --help, --version)^"\$R" "\$W/script" --clock
-2^usage: NAME [--clock SECONDS] [--taal @L] [--] SCRIPT OUTDIR   (or --help, --version)^"\$R" "\$W/script" "\$W/out" --clock 5
-2^usage: NAME [--clock SECONDS] [--taal @L] [--] SCRIPT OUTDIR   (or --help, --version)^"\$R" --help "\$W/script" "\$W/out"
-2^usage: NAME [--clock SECONDS] [--taal @L] [--] SCRIPT OUTDIR   (or --help, --version)^"\$R" --help=x
+2^usage: NAME [--clock SECONDS] [--taal @L] [--svg] [--] SCRIPT OUTDIR   (or --help, --version)^"\$R" "\$W/script" --clock
+2^usage: NAME [--clock SECONDS] [--taal @L] [--svg] [--] SCRIPT OUTDIR   (or --help, --version)^"\$R" "\$W/script" "\$W/out" --clock 5
+2^usage: NAME [--clock SECONDS] [--taal @L] [--svg] [--] SCRIPT OUTDIR   (or --help, --version)^"\$R" --help "\$W/script" "\$W/out"
+2^usage: NAME [--clock SECONDS] [--taal @L] [--svg] [--] SCRIPT OUTDIR   (or --help, --version)^"\$R" --help=x
+2^usage: NAME [--clock SECONDS] [--taal @L] [--svg] [--] SCRIPT OUTDIR   (or --help, --version)^"\$R" --svg=yes "\$W/script" "\$W/out"
+2^NAME: --svg is given twice^"\$R" --svg --svg "\$W/script" "\$W/out"
 2^NAME: --clock is given twice^"\$R" --clock 1 --clock=2 "\$W/script" "\$W/out"
 2^NAME: --taal is given twice^"\$R" --taal en --lang=nl "\$W/script" "\$W/out"
 2^NAME: --clock needs decimal seconds since midnight, 0 up to 86400^"\$R" --clock 0x10 "\$W/script" "\$W/out"

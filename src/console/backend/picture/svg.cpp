@@ -61,7 +61,7 @@ public:
                 i = j;
                 continue;
             }
-            const RecordPoint* p = r.points.data() + it.first;
+            const RecordPoint* p = DrawingRecord::pointsOf(it) ? r.points.data() + it.first : nullptr;
             const float dy = -float(cellHeight) * float(after_[i]);
             switch (it.kind) {
                 case Kind::lines:
@@ -165,7 +165,7 @@ private:
         std::vector<Open> open;
         for (size_t i = 0; i < r.items.size(); ++i) {
             const Item& it = r.items[i];
-            const RecordPoint* p = r.points.data() + it.first;
+            const RecordPoint* p = DrawingRecord::pointsOf(it) ? r.points.data() + it.first : nullptr;
             Box box;
             switch (it.kind) {
                 case Kind::fill:
