@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "console/backend/sdl/sdlbackend.h"
+#include "console/console.h"
 #include "console/taal.h"
 #include "shell/hoofdlus.h"
 #include "state/variant.h"
@@ -36,6 +37,7 @@ void help() {
                                "de locale (LANGUAGE, LC_ALL, LC_MESSAGES, LANG).\n")
                     .c_str(),
                 programName(), talenlijst("|").c_str());
+    std::printf("%s", vertaalformaat("Ctrl+F12 bewaart het scherm als vectortekening (SVG) naast de PNG's van F12.\n").c_str());
 }
 
 int usage() {
@@ -80,6 +82,8 @@ int main(int argc, char** argv) {
     try {
         SdlBackend window(programName());
         setBackend(&window);
+        // Ctrl+F12 may ask for the screen as a drawing at any moment.
+        recordDrawing(true);
         try {
             programma();
         } catch (const ProgramEnd& end) {

@@ -1,6 +1,6 @@
 // Room app/: the top, the mains of the programs; it may use every room.
 // fourview-replay: the program headless, keys from a script, pictures to files.
-//   fourview-replay [--clock SECONDS] [--taal LANGUAGE] [--] SCRIPT OUTDIR
+//   fourview-replay [--clock SECONDS] [--taal LANGUAGE] [--svg] [--] SCRIPT OUTDIR
 //   fourview-replay [--taal LANGUAGE] --help | --version
 // Each option at most once, before SCRIPT, as --name VALUE or --name=VALUE.
 #include <cstdio>
@@ -10,7 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "console/backend/picture/svg.h"
 #include "console/backend/script/script.h"
+#include "console/console.h"
 #include "console/taal.h"
 #include "shell/hoofdlus.h"
 #include "state/variant.h"
@@ -24,7 +26,7 @@ const char* programName() { return variant ? "fourview2-replay" : "fourview-repl
 
 int usage() {
     std::fprintf(stderr, "%s",
-                 vertaalmet("gebruik: %s [--clock SECONDEN] [--taal %s] [--] SCRIPT UITMAP   (of --help, --version)\n",
+                 vertaalmet("gebruik: %s [--clock SECONDEN] [--taal %s] [--svg] [--] SCRIPT UITMAP   (of --help, --version)\n",
                             {programName(), talenlijst("|")})
                      .c_str());
     return 2;
@@ -34,7 +36,7 @@ int usage() {
 void help() {
     std::printf(
         vertaalformaat(
-            "gebruik: %s [--clock SECONDEN] [--taal %s] [--] SCRIPT UITMAP\n"
+            "gebruik: %s [--clock SECONDEN] [--taal %s] [--svg] [--] SCRIPT UITMAP\n"
             "         %s [--taal %s] --help | --version\n"
             "\n"
             "Draait het programma zonder venster: leest toetsen uit SCRIPT (een bestand, of -\n"
@@ -65,6 +67,7 @@ void help() {
             "in het script (SCRIPT:REGEL: wat er mis is), 1 bij al het andere.\n")
             .c_str(),
         programName(), talenlijst("|").c_str(), programName(), talenlijst("|").c_str(), talenlijst(", ").c_str());
+    std::printf("%s", vertaalformaat("Met --svg schrijft elke shot ook NAAM.svg: het scherm als vectortekening.\n").c_str());
 }
 }  // namespace
 
@@ -74,7 +77,7 @@ int main(int argc, char** argv) {
     // help as well.
     zettaal(nederlands);
     double clockStart = 36000.0;
-    bool wantHelp = false, wantVersion = false;
+    bool wantHelp = false, wantVersion = false, svg = false;
     std::set<std::string> given;  // each option once: a second one is refused
     std::vector<std::string> operands;
     bool options = true;  // until "--", or until SCRIPT
@@ -95,7 +98,7 @@ int main(int argc, char** argv) {
         std::string name = arg.substr(0, equals), value;
         if (name == "--lang") name = "--taal";
         const bool takesValue = name == "--clock" || name == "--taal";
-        if (!takesValue && name != "--help" && name != "--version") return usage();
+        if (!takesValue && name != "--help" && name != "--version" && name != "--svg") return usage();
         if (equals != std::string::npos) {
             if (!takesValue) return usage();
             value = arg.substr(equals + 1);
@@ -111,6 +114,8 @@ int main(int argc, char** argv) {
             wantHelp = true;
         } else if (name == "--version") {
             wantVersion = true;
+        } else if (name == "--svg") {
+            svg = true;
         } else if (name == "--clock") {
             if (!readSeconds(value, clockStart)) {
                 std::fprintf(stderr, "%s",
@@ -154,6 +159,15 @@ int main(int argc, char** argv) {
     const char* shownPath = scriptPath == "-" ? "-" : scriptPath.c_str();
     try {
         ScriptBackend script(text, outdir, clockStart);
+        if (svg) {
+            // Every shot's drawing as a vector picture too: the record is kept.
+            script.svgWritten = [](const std::string& path, size_t bytes) {
+                if (bytes > largeSvg)
+                    std::fprintf(stderr, "%s: %s is %zu MB, large for most viewers\n", programName(), path.c_str(),
+                                 (bytes + (size_t(1) << 19)) >> 20);
+            };
+            recordDrawing(true);
+        }
         setBackend(&script);
         try {
             programma();

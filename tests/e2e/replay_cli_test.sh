@@ -32,7 +32,7 @@ for replay in "$@"; do
     grep -q "^gebruik: $name \[--clock SECONDEN\] \[--taal nl|" "$work/out" || fail "$name --help: no Dutch usage line"
     # The help follows --taal.
     run 0 "$replay" --taal=en --help
-    grep -q "^usage: $name \[--clock SECONDS\] \[--taal nl|[a-z|]*\] \[--\] SCRIPT OUTDIR$" "$work/out" || fail "$name --help: no usage line"
+    grep -q "^usage: $name \[--clock SECONDS\] \[--taal nl|[a-z|]*\] \[--svg\] \[--\] SCRIPT OUTDIR$" "$work/out" || fail "$name --help: no usage line"
     for word in 'enter esc bksp' 'f1..f10' '"text"' 'KEY@S' 'gap S' 'wait S' 'shot NAME' 'movie NAME' 'tunes.log'; do
         grep -qF "$word" "$work/out" || fail "$name --help does not name $word"
     done
@@ -93,10 +93,12 @@ for replay in "$@"; do
 1^NAME: kan de standaardinvoer niet lezen: Bad file descriptor^"\$R" - "\$W/out" <&-
 1^NAME: kan de standaardinvoer niet lezen: Input/output error^$preload FOURVIEW_LEESFOUT_NA=0 "\$R" - "\$W/out" <"\$W/long"
 1^NAME: kan de standaardinvoer niet lezen: Input/output error^$preload FOURVIEW_LEESFOUT_NA=5000 "\$R" - "\$W/out" <"\$W/long"
-2^gebruik: NAME [--clock SECONDEN] [--taal @L] [--] SCRIPT UITMAP   (of --help, --version)^"\$R" "\$W/script" --clock
-2^gebruik: NAME [--clock SECONDEN] [--taal @L] [--] SCRIPT UITMAP   (of --help, --version)^"\$R" "\$W/script" "\$W/out" --clock 5
-2^gebruik: NAME [--clock SECONDEN] [--taal @L] [--] SCRIPT UITMAP   (of --help, --version)^"\$R" --help "\$W/script" "\$W/out"
-2^gebruik: NAME [--clock SECONDEN] [--taal @L] [--] SCRIPT UITMAP   (of --help, --version)^"\$R" --help=x
+2^gebruik: NAME [--clock SECONDEN] [--taal @L] [--svg] [--] SCRIPT UITMAP   (of --help, --version)^"\$R" "\$W/script" --clock
+2^gebruik: NAME [--clock SECONDEN] [--taal @L] [--svg] [--] SCRIPT UITMAP   (of --help, --version)^"\$R" "\$W/script" "\$W/out" --clock 5
+2^gebruik: NAME [--clock SECONDEN] [--taal @L] [--svg] [--] SCRIPT UITMAP   (of --help, --version)^"\$R" --help "\$W/script" "\$W/out"
+2^gebruik: NAME [--clock SECONDEN] [--taal @L] [--svg] [--] SCRIPT UITMAP   (of --help, --version)^"\$R" --help=x
+2^gebruik: NAME [--clock SECONDEN] [--taal @L] [--svg] [--] SCRIPT UITMAP   (of --help, --version)^"\$R" --svg=yes "\$W/script" "\$W/out"
+2^NAME: --svg staat er twee keer^"\$R" --svg --svg "\$W/script" "\$W/out"
 2^NAME: --clock staat er twee keer^"\$R" --clock 1 --clock=2 "\$W/script" "\$W/out"
 2^NAME: --taal is given twice^"\$R" --taal en --lang=nl "\$W/script" "\$W/out"
 2^NAME: --clock wil decimale seconden na middernacht, 0 tot 86400^"\$R" --clock 0x10 "\$W/script" "\$W/out"

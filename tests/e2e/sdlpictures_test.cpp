@@ -10,6 +10,7 @@
 #include <fstream>
 #include <string>
 
+#include "console/backend/picture/svg.h"
 #include "console/backend/sdl/sdlbackend.h"
 #include "support/filmproef.h"
 #include "support/gifread.h"
@@ -137,6 +138,33 @@ TEST_F(Thuis, F12SavesTheScreenAndShiftF12RecordsTheWindowWithoutTheProgramSeein
     // Real time: the first picture was shown for the 0.05 s sleep.
     EXPECT_GE(film.frames.front().delay, 5);
     EXPECT_LT(film.frames.front().delay, 50);
+}
+
+TEST_F(Thuis, CtrlF12SavesTheDrawingAndSaysInOneMoreLineWhereItIsLarge) {
+    fs::create_directories(home / "Pictures");
+    SdlBackend b("fourview");
+    Screen s = pattern(2);
+    s.record.on = true;
+    // Short lines in two colours by turns, none joining the one before:
+    // past the size a viewer takes in its stride.
+    for (uint32_t i = 0; i < 1500000; ++i)
+        s.record.line({float(i % 600) + 0.25f, float(i % 470)}, {float(i % 600) + 3.5f, float(i % 470) + 5.75f},
+                      uint8_t(1 + i % 2));
+    testing::internal::CaptureStderr();
+    press(SDLK_F12, KMOD_LCTRL);
+    EXPECT_EQ(b.pollKey(s), "");
+    b.saver().flush();
+    const std::string said = testing::internal::GetCapturedStderr();
+    const auto svgs = files(home / "Pictures", ".svg");
+    ASSERT_EQ(svgs.size(), 1u);
+    EXPECT_TRUE(files(home / "Pictures", ".png").empty());
+    const std::string path = svgs[0].string();
+    EXPECT_EQ(said.rfind("fourview: het scherm is bewaard als " + path + "\nfourview: " + path + " is groot (", 0), 0u) << said;
+    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 2) << said;
+    std::ifstream in(path, std::ios::binary);
+    const std::string written((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_GT(written.size(), largeSvg);
+    EXPECT_TRUE(written == svgOf(s));
 }
 
 TEST_F(Thuis, FolderThatCannotBeWrittenIsOneLineAndTheProgramGoesOn) {

@@ -35,9 +35,9 @@ while IFS='|' read -r lang prog args want; do
     [ "$status" -ne 0 ] || fail "$lang $prog $args: status 0"
     [ "$(cat "$work/err")" = "$want" ] || fail "$lang $prog $args: says '$(cat "$work/err")', not '$want'"
 done <<'CASES'
-nl|R||gebruik: fourview-replay [--clock SECONDEN] [--taal @C] [--] SCRIPT UITMAP   (of --help, --version)
-en|R||usage: fourview-replay [--clock SECONDS] [--taal @C] [--] SCRIPT OUTDIR   (or --help, --version)
-fr|R||usage : fourview-replay [--clock SECONDES] [--taal @C] [--] SCRIPT DOSSIER   (ou --help, --version)
+nl|R||gebruik: fourview-replay [--clock SECONDEN] [--taal @C] [--svg] [--] SCRIPT UITMAP   (of --help, --version)
+en|R||usage: fourview-replay [--clock SECONDS] [--taal @C] [--svg] [--] SCRIPT OUTDIR   (or --help, --version)
+fr|R||usage : fourview-replay [--clock SECONDES] [--taal @C] [--svg] [--] SCRIPT DOSSIER   (ou --help, --version)
 nl|R|@W/bad.txt @W/out|@W/bad.txt:1: onbekende toets sinn
 en|R|@W/bad.txt @W/out|@W/bad.txt:1: unknown key sinn
 fr|R|@W/bad.txt @W/out|@W/bad.txt:1: touche inconnue sinn

@@ -1,7 +1,7 @@
 // The pages in a browser engine, headless, against the replay tools:
 //   node page_test.js CHECK ENGINE PAGES_DIR REPLAY REPLAY2 E2E_COMPARE WORK_DIR
 // CHECK is one of: pictures, idle, sound, escape, screen, restart, language,
-// drag, reader, fullscreen, tekst; ENGINE one
+// drag, reader, fullscreen, tekst, bewaar; ENGINE one
 // of chromium, firefox, webkit (engines.js). Each key is typed once the page
 // waits for one, as a patient user would, like the window test does.
 'use strict';
@@ -1156,9 +1156,60 @@ async function fullscreen(browser) {
     await page.close();
 }
 
+// The key bar's save key: its SVG is the replay tool's --svg drawing for the
+// same keys, byte for byte, and its PNG the replay's picture; both named as
+// the window names its files. The program never sees the key.
+function catchDownloads() {
+    window.downloads = [];
+    const click = HTMLAnchorElement.prototype.click;
+    HTMLAnchorElement.prototype.click = function () {
+        if (!this.download) return click.call(this);
+        const name = this.download;
+        const done = fetch(this.href).then((r) => r.arrayBuffer()).then((b) => ({ name, bytes: Array.from(new Uint8Array(b)) }));
+        window.downloads.push(done);
+    };
+}
+
+async function bewaar(browser) {
+    const circle = { keys: [...welcome.keys, 'ArrowDown', 'Enter', 'ArrowDown', 'Enter', 'Enter', 'Enter', 'Enter', 'Enter', 'Enter'],
+                     tokens: welcome.tokens + ' down enter down enter enter enter enter enter enter' };
+    for (const c of [{ name: 'main-menu', keys: welcome.keys, tokens: welcome.tokens }, { name: 'circle', ...circle }]) {
+        const page = await browser.open(pageUrl('fourview', '#toetsen&taal=nl'));
+        await page.evaluate(catchDownloads);
+        await typeKeys(page, c.keys);
+        const saved = [];
+        for (const kind of ['svg', 'png']) {
+            await clickOn(page, '#bewaar');
+            await page.waitFor(() => !document.getElementById('bewaarkeuze').hidden, null, 5000);
+            await clickOn(page, `#bewaarkeuze [data-bewaar="${kind}"]`);
+            await page.waitFor((n) => window.downloads.length === n, saved.length + 1, 10000);
+            saved.push(await page.evaluate((n) => window.downloads[n], saved.length));
+        }
+        const state = await page.evaluate(() => [document.body.dataset.state, document.body.dataset.keys,
+                                                 document.getElementById('bewaarkeuze').hidden]);
+        if (state[0] !== 'waiting' || state[1] !== String(c.keys.length) || !state[2])
+            fail(`${c.name}: after saving the page is ${JSON.stringify(state)}: the program saw a key, or the offer stayed`);
+        const out = path.join(workDir, 'bewaar-' + c.name);
+        fs.rmSync(out, { recursive: true, force: true });
+        execFileSync(replay, ['--svg', '-', out], { input: c.tokens });
+        for (const [i, ext] of [[0, 'svg'], [1, 'png']]) {
+            if (!/^fourview-\d{8}-\d{6}\.(svg|png)$/.test(saved[i].name) || !saved[i].name.endsWith('.' + ext))
+                fail(`${c.name}: the ${ext} is named ${saved[i].name}`);
+            fs.writeFileSync(path.join(out, 'page.' + ext), Buffer.from(saved[i].bytes));
+        }
+        if (!fs.readFileSync(path.join(out, 'page.svg')).equals(fs.readFileSync(path.join(out, 'final.svg'))))
+            fail(`${c.name}: the page's SVG differs from fourview-replay --svg's (${out})`);
+        const r = spawnSync(compare, [path.join(out, 'page.png'), path.join(out, 'final.png')], { encoding: 'utf8' });
+        if (r.status !== 0) fail(`${c.name}: the page's PNG differs from the replay's picture: ${r.stdout}${r.stderr}`);
+        console.log(`${c.name}: ${saved[0].name} (${saved[0].bytes.length} bytes) as the replay's final.svg, ` +
+                    `${saved[1].name} as its final.png`);
+        await page.close();
+    }
+}
+
 (async () => {
     fs.mkdirSync(workDir, { recursive: true });
-    const checks = { pictures, idle, escape, screen, restart, language, drag, reader, fullscreen, tekst };
+    const checks = { pictures, idle, escape, screen, restart, language, drag, reader, fullscreen, tekst, bewaar };
     if (check === 'sound') {
         await sound();
     } else if (checks[check]) {

@@ -12,6 +12,7 @@
 #include <stdexcept>
 
 #include "console/backend/picture/nieuwbestand.h"
+#include "console/backend/picture/svg.h"
 #include "console/cp437.h"
 #include "console/taal.h"
 #include "console/utf8.h"
@@ -171,6 +172,7 @@ void ScriptBackend::shot(const Screen& s, const std::string& name) {
     writePng(base + ".png", s);
     schrijfBestand(base + ".txt", screenText(s));
     schrijfBestand(base + ".col", screenColours(s));
+    if (svgWritten) svgWritten(base + ".svg", writeSvg(base + ".svg", s));
 }
 
 std::string screenText(const Screen& s) {

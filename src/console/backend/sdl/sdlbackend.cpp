@@ -142,6 +142,8 @@ void SdlBackend::handle(const SDL_Event& e, const Screen& s) {
                 }
             } else if (k.kind == KeyPress::Kind::savePicture) {
                 if (!e.key.repeat) saver_->savePicture(s);
+            } else if (k.kind == KeyPress::Kind::saveDrawing) {
+                if (!e.key.repeat) saver_->saveDrawing(s);
             } else if (k.kind == KeyPress::Kind::toggleRecording) {
                 if (!e.key.repeat) saver_->toggleRecording(s, now());
             } else if (k.kind == KeyPress::Kind::paste) {

@@ -129,6 +129,13 @@ var fourviewPage = (function () {
             w();
         }
     }
+    // Ends a wait for a key without one: the save key asks for a drawing.
+    function wakeProgram() {
+        if (!wake) return;
+        const w = wake;
+        wake = null;
+        w();
+    }
     function releaseKeys() {
         released = typeAhead.length;
         tellKeys();
@@ -220,7 +227,7 @@ var fourviewPage = (function () {
 
     let firstWait = null;  // page time (ms since the page began) of the first wait for a key
     async function waitKey() {
-        if (typeAhead.length) return;
+        if (typeAhead.length || bewaar.svgAsked) return;
         if (firstWait === null) firstWait = performance.now();
         document.body.dataset.state = 'waiting';
         stopped(false);
@@ -417,6 +424,9 @@ var fourviewPage = (function () {
     const link = fourviewLink();
     const fullscreen = fourviewVolledig();
     bar = fourviewKeyBar(pushKey, startSound, link.parameters.has('toetsen'), fullscreen);
+    const bewaar = fourviewBewaar(canvas, document.title || 'fourview', wakeProgram);
+    document.getElementById('toetsen').appendChild(bewaar.key);
+    document.body.appendChild(bewaar.offer);
     const drag = fourviewDrag(canvas, pushKey, () => typeAhead.length < typeAheadKeys);
     line = fourviewRegel(canvas, fullscreen);
     const reader = fourviewSchermtekst(canvas);
@@ -432,6 +442,7 @@ var fourviewPage = (function () {
         get sound() { return audio ? audio.state : 'none'; },
         get scale() { return scale; }, get fittedRatio() { return fittedRatio; },
         parameters: link.parameters, linkWords: link.words, linkProblem: link.problem,
+        svgAsked: () => bewaar.svgAsked, drawing: bewaar.drawing,
         link: link.link, caughtUp: (keys, ms) => {
             keysTaken = keys;
             document.body.dataset.keys = String(keys);

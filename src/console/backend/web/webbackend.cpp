@@ -7,6 +7,7 @@
 #include <cstring>
 #include <string>
 
+#include "console/backend/picture/svg.h"
 #include "console/cp437.h"
 #include "console/utf8.h"
 #if defined(__wasm_simd128__)
@@ -31,6 +32,8 @@ EM_JS(void, fv_link_problem, (const char* what), { fourviewPage.linkProblem(UTF8
 EM_JS(void, fv_link, (const char* words, int keys, int full), { fourviewPage.link(UTF8ToString(words), keys, full); });
 EM_JS(void, fv_turn, (int byHand), { fourviewPage.turn(byHand); });
 EM_JS(void, fv_text, (const char* rows), { fourviewPage.screenText(UTF8ToString(rows)); });
+EM_JS(int, fv_svg_asked, (), { return fourviewPage.svgAsked() ? 1 : 0; });
+EM_JS(void, fv_drawing, (const char* svg, int size), { fourviewPage.drawing(svg, size); });
 EM_JS(void, fv_caught_up, (int keys, double ms), { fourviewPage.caughtUp(keys, ms); });
 EM_ASYNC_JS(void, fv_wait_key, (), { await fourviewPage.waitKey(); });
 EM_ASYNC_JS(void, fv_sleep, (double ms), { await fourviewPage.sleep(ms); });
@@ -39,6 +42,13 @@ EM_ASYNC_JS(void, fv_yield, (), { await fourviewPage.yieldTask(); });
 EM_ASYNC_JS(void, fv_wait_restart, (), { await fourviewPage.waitRestart(); });
 
 namespace {
+// The save key asked for the screen as a drawing: it is handed to the page.
+void drawingAsked(const Screen& s) {
+    if (!fv_svg_asked()) return;
+    const std::string svg = svgOf(s);
+    fv_drawing(svg.data(), int(svg.size()));
+}
+
 double now() { return emscripten_get_now() / 1000.0; }
 
 Key takeKey(bool polling) {
@@ -250,6 +260,7 @@ Key WebBackend::pollKey(const Screen& s) {
             beforeWait();
             fv_yield();
             resumed_ = lastYield_ = lastLook_ = now();
+            drawingAsked(s);
         }
     }
     if (keys_ <= 0) return Key{};
@@ -291,6 +302,7 @@ Key WebBackend::waitKey(const Screen& s) {
     show(s);
     showText(s);
     for (;;) {
+        drawingAsked(s);
         Key k = takeKey(false);
         if (!k.empty()) {
             time_.waitedElsewhere();
