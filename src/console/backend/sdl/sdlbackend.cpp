@@ -186,18 +186,23 @@ void SdlBackend::mouse(const SDL_Event& e, const Screen& s) {
             break;
         case SDL_MOUSEBUTTONUP:
             if (e.button.button == SDL_BUTTON_LEFT) {
-                drag_.release();
+                // Motion counts from the press to here, even when the events
+                // between came in the press's batch and were not reported.
+                const SDL_FPoint p = window_->toScreen(e.button.x, e.button.y);
+                drag_.release(p.x, p.y, s.turnByHand);
                 SDL_EventState(SDL_MOUSEMOTION, SDL_IGNORE);
             }
             break;
-        case SDL_MOUSEMOTION:
+        case SDL_MOUSEMOTION: {
+            const SDL_FPoint p = window_->toScreen(e.motion.x, e.motion.y);
             if (!(e.motion.state & SDL_BUTTON_LMASK)) {  // released outside the window
-                drag_.release();
+                drag_.release(p.x, p.y, s.turnByHand);
                 SDL_EventState(SDL_MOUSEMOTION, SDL_IGNORE);
                 break;
             }
-            drag_.move(e.motion.xrel / window_->pointsPerScreenPixel(), s.turnByHand);
+            drag_.moveTo(p.x, p.y, s.turnByHand);
             break;
+        }
         case SDL_MOUSEWHEEL: {
             const int notches = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.wheel.y : e.wheel.y;
             drag_.wheel(notches, s.turnByHand);

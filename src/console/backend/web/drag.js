@@ -2,8 +2,10 @@
 // and the mouse wheel, as the keys they stand for, in the same type-ahead as
 // typed keys: in a rotation series Space (the pause) at the first degree of
 // a drag; while paused "+" or "-" for each degree, a degree for every two
-// pixels of the 640x480 screen across, and Right or Left for each notch of
-// the wheel. The keys a drag owes go in as the type-ahead has room, the
+// pixels of the 640x480 screen across, Up or Down for each degree up or down
+// (the program turns the complementary plane with them), and Right or Left
+// for each notch of the wheel: a hundred pixels of its delta (three lines, or
+// a page), gathered, so that a touchpad's many small deltas make a notch. The keys a drag owes go in as the type-ahead has room, the
 // degrees and steps only while paused, so that a long drag floods nothing
 // and the program takes together what comes faster than it draws; the link
 // holds the keys as they were taken. The program says what a drag stands
@@ -13,13 +15,16 @@ function fourviewDrag(canvas, pushKey, hasRoom) {
     const pixelsPerDegree = 2;
     let turn = 0;
     let pointer = null;  // the pointer that drags, one at a time
-    let lastX = 0, pixels = 0, pauseAsked = false;
-    let spaceOwed = false, degrees = 0, images = 0;
+    let lastX = 0, lastY = 0, pixels = 0, pixelsUp = 0, pauseAsked = false;
+    let spaceOwed = false, degrees = 0, degreesUp = 0, images = 0;
+    let wheelDelta = 0;  // wheel motion not yet a notch, in pixels
+    const notchPixels = 100;
 
     function feed() {
         if (turn === 0) {
             spaceOwed = false;
-            degrees = images = 0;
+            degrees = degreesUp = images = 0;
+            wheelDelta = 0;
             return;
         }
         if (spaceOwed && hasRoom()) {
@@ -35,19 +40,30 @@ function fourviewDrag(canvas, pushKey, hasRoom) {
             pushKey(degrees > 0 ? [0x2b] : [0x2d]);  // '+', '-'
             degrees -= Math.sign(degrees);
         }
+        while (degreesUp !== 0 && hasRoom()) {
+            pushKey(degreesUp > 0 ? [0, 0x48] : [0, 0x50]);  // Up, Down
+            degreesUp -= Math.sign(degreesUp);
+        }
+    }
+
+    // While paused a finger drags up and down too; otherwise the page scrolls with it.
+    function touchAction() {
+        try {
+            const want = turn === 2 ? 'pinch-zoom' : 'pan-y pinch-zoom';
+            canvas.style.touchAction = want;
+            if (canvas.style.touchAction !== want) canvas.style.touchAction = turn === 2 ? 'none' : 'pan-y';
+        } catch (err) {
+        }
     }
 
     // One finger drags; a second touch, a pinch, is the browser's.
-    try {
-        canvas.style.touchAction = 'pan-y pinch-zoom';
-        if (!canvas.style.touchAction) canvas.style.touchAction = 'pan-y';
-    } catch (err) {
-    }
+    touchAction();
     canvas.addEventListener('pointerdown', (e) => {
         if (turn === 0 || pointer !== null || e.button !== 0) return;
         pointer = e.pointerId;
         lastX = e.clientX;
-        pixels = 0;
+        lastY = e.clientY;
+        pixels = pixelsUp = 0;
         pauseAsked = false;
         e.preventDefault();
         try { canvas.setPointerCapture(e.pointerId); } catch (err) { }
@@ -55,14 +71,19 @@ function fourviewDrag(canvas, pushKey, hasRoom) {
     canvas.addEventListener('pointermove', (e) => {
         if (e.pointerId !== pointer) return;
         const width = canvas.getBoundingClientRect().width;
-        const dx = e.clientX - lastX;
+        const dx = e.clientX - lastX, dy = e.clientY - lastY;
         lastX = e.clientX;
+        lastY = e.clientY;
         if (!(width > 0) || turn === 0) return;
         pixels += dx * 640 / width;
+        pixelsUp -= dy * 640 / width;
         const whole = Math.trunc(pixels / pixelsPerDegree);
-        if (whole === 0) return;
+        const wholeUp = Math.trunc(pixelsUp / pixelsPerDegree);
+        if (whole === 0 && wholeUp === 0) return;
         pixels -= whole * pixelsPerDegree;
+        pixelsUp -= wholeUp * pixelsPerDegree;
         degrees += whole;
+        degreesUp += wholeUp;
         if (turn === 1 && !pauseAsked) {
             pauseAsked = true;
             spaceOwed = true;
@@ -74,14 +95,21 @@ function fourviewDrag(canvas, pushKey, hasRoom) {
     canvas.addEventListener('wheel', (e) => {
         if (turn !== 2 || e.deltaY === 0) return;
         e.preventDefault();
-        images += e.deltaY < 0 ? 1 : -1;  // away from the user: forward
+        const unit = e.deltaMode === 1 ? notchPixels / 3 : e.deltaMode === 2 ? notchPixels : 1;
+        wheelDelta += e.deltaY * unit;
+        const notches = Math.trunc(wheelDelta / notchPixels);
+        if (notches === 0) return;
+        wheelDelta -= notches * notchPixels;
+        images -= notches;  // away from the user (deltaY below 0): forward
         feed();
     }, { passive: false });
 
     return {
         feed,
         turn(t) {
+            if (t !== turn) wheelDelta = 0;
             turn = t;
+            touchAction();
             feed();
         },
     };
