@@ -438,3 +438,30 @@ TEST_F(SdlBackendTest, ClosingOrCtrlCEndsALongComputation) {
         std::printf("%s: the program ended %.3f s after it\n", signaal ? "Ctrl+C" : "closing the window", na);
     }
 }
+
+// A picture is presented once: a step of the pause ends its frame and then
+// waits for a key on the same picture; a new picture, or a window that lost
+// its picture, is presented again.
+TEST_F(SdlBackendTest, ThePicturePresentedIsNotPresentedAgain) {
+    Screen s;
+    SdlBackend b("fourview test");
+    b.sleep(s, 0.02);
+    const unsigned long voor = b.presents();
+    s.pixel(5, 5) = 9;
+    b.frameEnd(s);
+    pushText("x");
+    EXPECT_EQ(b.waitKey(s), "x");
+    EXPECT_EQ(b.presents(), voor + 1);
+    s.palette[9] = {1, 2, 3};
+    pushText("y");
+    EXPECT_EQ(b.waitKey(s), "y");
+    EXPECT_EQ(b.presents(), voor + 2);
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.event = SDL_WINDOWEVENT_EXPOSED;
+    e.window.windowID = SDL_GetWindowID(b.window().window());
+    SDL_PushEvent(&e);
+    pushText("z");
+    EXPECT_EQ(b.waitKey(s), "z");
+    EXPECT_EQ(b.presents(), voor + 3);
+}

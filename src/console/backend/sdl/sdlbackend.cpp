@@ -110,7 +110,16 @@ double SdlBackend::now() {
 }
 
 void SdlBackend::show(const Screen& s) {
+    // A picture already on the screen is not presented again (a step of the
+    // pause would be twice: at the frame's end and at the wait for a key),
+    // unless the window lost it.
+    lastShow_ = now();
+    if (anyShown_ && !stale_ && s.pixels == shownPixels_ && s.palette == shownPalette_) return;
+    shownPixels_ = s.pixels;
+    shownPalette_ = s.palette;
+    anyShown_ = true;
     window_->present(s);
+    ++presents_;
     lastPresent_ = now();
     stale_ = false;
     saver_->shown(s, lastPresent_);
@@ -243,7 +252,7 @@ Key SdlBackend::pollKey(const Screen& s) {
     checkStop();
     const double t = now();
     if (t - lastPump_ >= pumpSeconds) pump(s);
-    if (t - lastPresent_ >= refresh_) show(s);
+    if (t - lastShow_ >= refresh_) show(s);
     if (typeAhead_.empty()) return {};
     Key k = typeAhead_.front();
     typeAhead_.pop_front();
@@ -271,7 +280,10 @@ void SdlBackend::sleep(const Screen& s, double seconds) {
 
 void SdlBackend::frameEnd(const Screen& s) {
     show(s);
-    waitUntil(s, lastPresent_ + refresh_);
+    // A refresh from its present, or from the frame before where it showed
+    // the same picture and was not presented again.
+    waitUntil(s, std::max(lastPresent_, lastFrameEnd_) + refresh_);
+    lastFrameEnd_ = now();
 }
 
 void SdlBackend::play(const Screen& s, std::string_view, const std::vector<Note>& notes) {
