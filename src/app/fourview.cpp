@@ -36,6 +36,12 @@ void help() {
                                "de locale (LANGUAGE, LC_ALL, LC_MESSAGES, LANG).\n")
                     .c_str(),
                 programName(), talenlijst("|").c_str());
+    std::fputs(alsutf8(vertaal("In een rotatiereeks:\n"
+                               "  Spatie               pauzeren zodra het beeld af is; Spatie of Enter: verder\n"
+                               "  slepen met de muis   pauzeren en met de hand draaien; wiel: een beeld verder\n"
+                               "  Tab, 0 tot 6         gepauzeerd: het vlak waarin de hand draait\n"))
+                   .c_str(),
+               stdout);
 }
 
 int usage() {

@@ -26,7 +26,9 @@ function fourviewRegel(screen, fullscreen) {
             : fullscreen.escapeLeaves ? 'Esc verlaat eerst het volledige scherm; de Esc van de toetsenbalk breekt een reeks af'
             : keyboard ? 'Pijltjes en Enter kiezen, Esc breekt een reeks af, getallen met cijfers . e + - en Backspace, Alt+Enter: volledig scherm'
             : 'Pijltjes en Enter kiezen, Esc breekt een reeks af, getallen met cijfers . e + - en Backspace';
-        const t = vertaal(text).replace('%s', document.title);
+        // How to pause and turn a series, wherever there is a series to pause.
+        const pauze = over ? '' : ', ' + vertaal('Spatie of ⏯ pauzeert een reeks en slepen draait haar');
+        const t = vertaal(text).replace('%s', document.title) + pauze;
         if (help.textContent === t) return;
         help.textContent = t;
         window.dispatchEvent(new Event('resize'));  // the line may take another height
@@ -79,7 +81,8 @@ function fourviewRegel(screen, fullscreen) {
             giveBack();
             return true;
         }
-        if (e.key === 'Tab') {
+        // WebKit gives Shift+Tab as an unidentified key with the code Tab.
+        if (e.key === 'Tab' || (e.key === 'Unidentified' && e.code === 'Tab')) {
             e.preventDefault();
             next(e.shiftKey);
             return true;
