@@ -270,9 +270,15 @@ TEST_F(SdlBackendTest, FramesAndPausesLastTheirTime) {
     SdlBackend b("fourview test");
     const double refresh = b.window().refreshSeconds();
     EXPECT_GT(refresh, 0.0);
+    // Each frame stays a refresh before the next takes its place, changed
+    // or not: four frames, three refreshes between them.
     auto start = Clock::now();
+    for (int i = 0; i < 4; ++i) {
+        s.pixel(0, 0) = uint8_t(i % 2);
+        b.frameEnd(s);
+    }
     for (int i = 0; i < 3; ++i) b.frameEnd(s);
-    EXPECT_GE(since(start), 3 * refresh - 0.001);
+    EXPECT_GE(since(start), 6 * refresh - 0.001);
     start = Clock::now();
     b.sleep(s, 0.05);
     EXPECT_GE(since(start), 0.05);

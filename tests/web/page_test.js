@@ -958,12 +958,13 @@ async function language(browser) {
         await sameAsReplay(page, tool, welcome.tokens, `language-${c.program}-${c.taal}`, ['--taal', c.taal]);
         // The line under the screen: a Dutch text of the table, or its English,
         // and the link to the picture, which carries the language.
-        const [lang, line, table, link, href] = await page.evaluate((lang) =>
-            [document.documentElement.lang, document.getElementById('hulp').textContent,
+        const [lang, line, pause, table, link, href] = await page.evaluate((lang) =>
+            [document.documentElement.lang, document.getElementById('hulp').firstChild.nodeValue,
+             (document.querySelector('#hulp .pauze') || { textContent: '' }).textContent.replace(/^, /, ''),
              fourviewTalen[lang === 'nl' ? 'en' : lang] || {},
              document.getElementById('link').textContent, document.getElementById('link').href], c.taal);
         const texts = c.taal === 'nl' ? Object.keys(table) : Object.values(table).filter((t) => !(t in table));
-        if (lang !== c.taal || !texts.includes(line)) fail(`${what}: the page is in "${lang}": ${line}`);
+        if (lang !== c.taal || !texts.includes(line) || !texts.includes(pause)) fail(`${what}: the page is in "${lang}": ${line}, ${pause}`);
         const wanted = { nl: 'link naar dit beeld (4 toetsen)', en: 'link to this picture (4 keys)',
                          fr: 'lien vers cette image (4 touches)' }[c.taal];
         if ((wanted !== undefined && link !== wanted) || !/[#&]taal=[a-z]+&keys=/.test(href)) fail(`${what}: the link reads "${link}": ${href}`);

@@ -279,10 +279,13 @@ void SdlBackend::sleep(const Screen& s, double seconds) {
 }
 
 void SdlBackend::frameEnd(const Screen& s) {
-    show(s);
-    // A refresh from its present, or from the frame before where it showed
-    // the same picture and was not presented again.
+    // The frame before has been on the screen for a refresh before this one
+    // takes its place, and this one stays there while the next is drawn: a
+    // frame costs its drawing or a refresh, whichever is longer, and one
+    // present (a step of the pause too, which then waits for a key on the
+    // picture already shown).
     waitUntil(s, std::max(lastPresent_, lastFrameEnd_) + refresh_);
+    show(s);
     lastFrameEnd_ = now();
 }
 

@@ -26,11 +26,17 @@ function fourviewRegel(screen, fullscreen) {
             : fullscreen.escapeLeaves ? 'Esc verlaat eerst het volledige scherm; de Esc van de toetsenbalk breekt een reeks af'
             : keyboard ? 'Pijltjes en Enter kiezen, Esc breekt een reeks af, getallen met cijfers . e + - en Backspace, Alt+Enter: volledig scherm'
             : 'Pijltjes en Enter kiezen, Esc breekt een reeks af, getallen met cijfers . e + - en Backspace';
+        const t = vertaal(text).replace('%s', document.title);
         // How to pause and turn a series, wherever there is a series to pause.
-        const pauze = over ? '' : ', ' + vertaal('Spatie of ⏯ pauzeert een reeks en slepen draait haar');
-        const t = vertaal(text).replace('%s', document.title) + pauze;
-        if (help.textContent === t) return;
+        const pauze = over ? '' : vertaal('Spatie of ⏯ pauzeert een reeks en slepen draait haar');
+        if (help.firstChild && help.firstChild.nodeValue === t && (help.lastChild.textContent === ', ' + pauze) === !!pauze) return;
         help.textContent = t;
+        if (pauze) {
+            const part = document.createElement('span');
+            part.className = 'pauze';
+            part.textContent = ', ' + pauze;
+            help.appendChild(part);
+        }
         window.dispatchEvent(new Event('resize'));  // the line may take another height
     }
     fullscreen.watch(say);
