@@ -434,10 +434,11 @@ async function escape(browser) {
 // A rotation series turned by hand: a mouse drag across the screen pauses
 // the circle/hyperbola's series and turns it, a one-finger drag turns it
 // back, a notch of the wheel steps it, the key bar's pause key goes on with
-// the series. Each time the link
-// under the screen holds the keys the drags stood for (Space, a "+" or "-"
-// for every two screen pixels), and the replay tool draws the page's
-// picture from them.
+// the series, and with a plane chosen a diagonal drag turns it in the plane
+// and its complement. Each time the link under the screen holds the keys the
+// drags stood for (Space, a "+" or "-" for every two screen pixels across,
+// an Up or Down for every two up or down), and the replay tool draws the
+// page's picture from them.
 async function drag(browser) {
     const page = await browser.open(pageUrl('fourview', '#toetsen&taal=nl'));
     const circle = [...welcome.keys, 'ArrowDown', 'Enter', 'ArrowDown', 'Enter', 'Enter', 'Enter', 'Enter', 'Enter'];
@@ -485,7 +486,23 @@ async function drag(browser) {
     await turned(1, 'wheel', (w) => {
         if (count(w, 'right') !== 1) fail(`a notch of the wheel gave the link "${w}"`);
     });
-    // The pause key: the series goes on from 54 degrees to its end.
+    // The plane x1-y1 (key 3), then a diagonal mouse drag: ten degrees
+    // across in it, six up in its complement x2-y2, Up for each. The live
+    // region tells of the turn once, when it has settled.
+    await page.press('3');
+    await page.evaluate(() => {
+        window.announced = 0;
+        new MutationObserver((records) => { window.announced += records.length; })
+            .observe(document.getElementById('nieuw'), { childList: true });
+    });
+    await page.drag(left + width / 2, top + 240 * pixel, Array(2).fill([10.25 * pixel, -6.25 * pixel]), 'mouse');
+    await turned(1 + 10 + 6, 'plane', (w) => {
+        if (count(w, '3') !== 1 || count(w, '+') !== 30 || count(w, 'up') !== 6) fail(`a drag in a plane gave the link "${w}"`);
+    });
+    await sleep(800);
+    const announced = await page.evaluate(() => window.announced);
+    if (announced !== 1) fail(`the turn by hand was announced ${announced} times`);
+    // The pause key: the series goes on from 40 degrees to its end.
     const key = await page.evaluate(() => {
         const k = document.querySelector('#toetsen [data-key="space"]');
         const b = k.getBoundingClientRect();
@@ -1061,8 +1078,12 @@ async function reader(browser) {
                          up: name('up'), bksp: name('bksp'), full: name('volledig') };
             });
             replayPicture(replay, c.tokens, `reader-${c.name}-${taal}`, ['--taal', taal]);
-            const want = fs.readFileSync(path.join(workDir, `reader-${c.name}-${taal}`, 'final.txt'), 'utf8')
-                .split('\n').map((l) => l.trimEnd()).filter((l) => l.trim() !== '');
+            const rows = fs.readFileSync(path.join(workDir, `reader-${c.name}-${taal}`, 'final.txt'), 'utf8')
+                .split('\n').map((l) => l.trimEnd());
+            // A row of only decoration (the title's stars) is not read.
+            const want = rows.filter((l) => !/^[\s*=_\-~\u2500-\u259f]*$/.test(l));
+            if (c.name === 'main-menu' && !rows.some((l) => /^\s*\*{5,}\s*$/.test(l)))
+                fail(`${what}: the replay's menu has no row of stars (the test's fault)`);
             if (JSON.stringify(got.screen) !== JSON.stringify(want))
                 fail(`${what}: the screen's text is\n${got.screen.join('\n')}\nnot the replay's\n${want.join('\n')}`);
             const line = want.find((l) => l.includes(c.says[taal]));

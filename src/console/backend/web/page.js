@@ -424,7 +424,7 @@ var fourviewPage = (function () {
     fit();
 
     return {
-        present, screenText: reader.screenText, keysAt, takeKey, turn: drag.turn, releaseKeys, textEntry, characterKey, waitKey, sleep, nextFrame, yieldTask, play, ended, waitRestart, frameDone,
+        present, screenText: reader.screenText, keysAt, takeKey, turn: (t) => { drag.turn(t); reader.turn(t); }, releaseKeys, textEntry, characterKey, waitKey, sleep, nextFrame, yieldTask, play, ended, waitRestart, frameDone,
         language: fourviewTaal.language, languageInto: fourviewTaal.into,
         frameWork, framePage, get firstWait() { return firstWait; }, get firstShown() { return firstShown; },
         // For the tests: the audio context's state ('none' before the first
