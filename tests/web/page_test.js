@@ -541,6 +541,25 @@ async function tekst(browser) {
                 await sameAsReplay(page, replay, welcome.tokens + ` down enter up enter "${text}" enter`, 'tekst'));
     await page.close();
 
+    // Text an input method commits (a phone's soft keyboard types this
+    // way), and a composition committed: in Chromium, through its protocol.
+    if (browser.engine === 'chromium') {
+        page = await browser.open(pageUrl('fourview'));
+        await typeKeys(page, toPrompt);
+        const session = await page.page.createCDPSession();
+        await session.send('Input.insertText', { text: 'z\u00b2+\u03c0' });
+        await session.send('Input.imeSetComposition', { text: '\u00b7', selectionStart: 1, selectionEnd: 1 });
+        await session.send('Input.insertText', { text: '\u00b7' });
+        await session.send('Input.insertText', { text: 'z' });
+        await session.detach();
+        await waiting(page, toPrompt.length + 6);
+        await page.press('Enter');
+        await waiting(page, toPrompt.length + 7);
+        console.log('text committed by an input method: ' +
+                    await sameAsReplay(page, replay, welcome.tokens + ' down enter up enter "z\u00b2+\u03c0\u00b7z" enter', 'ime'));
+        await page.close();
+    }
+
     // The same as a paste, where the engine lets a page make one.
     page = await browser.open(pageUrl('fourview'));
     await typeKeys(page, toPrompt);
@@ -1133,6 +1152,7 @@ async function fullscreen(browser) {
     const page = await browser.open(pageUrl('fourview2'), browser.engine === 'webkit' ? {} : { preload: recordLock });
     if (browser.engine === 'webkit') await page.evaluate(recordLock);
     await typeKeys(page, welcome.keys);
+    const before = await page.evaluate(() => document.getElementById('scherm').getBoundingClientRect().width);
     const lockable = await page.evaluate(() => !!(navigator.keyboard && navigator.keyboard.lock));
     if (browser.engine === 'chromium' && !lockable) fail('Chromium has no Keyboard Lock here');
     await page.pressWith('Alt', 'Enter');
@@ -1144,7 +1164,8 @@ async function fullscreen(browser) {
     await sleep(300);
     const state = () => page.evaluate(() => ({
         calls: window.lockCalls, hint: document.getElementById('hulp').textContent, bar: !document.getElementById('toetsen').hidden,
-        on: !!document.fullscreenElement,
+        on: !!document.fullscreenElement, padding: getComputedStyle(document.body).paddingRight + ' ' + getComputedStyle(document.body).paddingBottom,
+        screen: document.getElementById('scherm').getBoundingClientRect().width,
     }));
     let s = await state();
     const warns = s.hint.startsWith('Esc verlaat eerst het volledige scherm');
@@ -1172,8 +1193,10 @@ async function fullscreen(browser) {
     }
     await sleep(300);
     s = await state();
-    if (s.bar || s.hint.startsWith('Esc verlaat') || (lockable && JSON.stringify(s.calls.at(-1)) !== '["unlock"]'))
-        fail(`after full screen: ${JSON.stringify(s)}`);
+    // The key bar's room goes with the bar: the screen as large as before.
+    if (s.bar || s.hint.startsWith('Esc verlaat') || (lockable && JSON.stringify(s.calls.at(-1)) !== '["unlock"]') ||
+        s.padding !== '0px 0px' || Math.abs(s.screen - before) > 0.5)
+        fail(`after full screen: ${JSON.stringify(s)}, the screen ${before} px across before`);
     console.log('out of full screen: ' + (lockable ? 'Escape unlocked, ' : '') + 'no key bar, the line as before');
     await page.close();
 }

@@ -108,7 +108,22 @@ var fourviewPage = (function () {
     // type-ahead's limit of keys.
     const textKeys = 4096;
     let asText = false;
-    function textEntry(on) { asText = on; }
+    // Text an input method or a soft keyboard commits reaches only an element
+    // that takes text: while the program takes a text, the field has the
+    // focus (unless the line under the screen has it), so that it comes as
+    // the field's input, as the key bar's keyboard key brings it.
+    let fieldForText = false;
+    function textEntry(on) {
+        asText = on;
+        const field = document.getElementById('invoer');
+        if (on && document.activeElement !== field && !document.getElementById('regel').contains(document.activeElement)) {
+            field.focus({ preventScroll: true });
+            fieldForText = document.activeElement === field;
+        } else if (!on && fieldForText) {
+            fieldForText = false;
+            if (document.activeElement === field) field.blur();
+        }
+    }
     const utf8 = new TextEncoder();
     function characterKey(c) {
         const code = c.codePointAt(0);
@@ -189,14 +204,17 @@ var fourviewPage = (function () {
     // The device's own keyboard (the key bar's field): what one input event
     // brings, a word or a paste, is its characters in order. Keys that come
     // as key presses are the page's already.
+    // A composition (an input method's) is taken when it is committed.
     const field = document.getElementById('invoer');
-    field.addEventListener('input', () => {
+    function fieldText() {
         for (const c of field.value) {
             const k = characterKey(c);
             if (k) pushKey(k);
         }
         field.value = '';
-    });
+    }
+    field.addEventListener('input', (e) => { if (!e.isComposing) fieldText(); });
+    field.addEventListener('compositionend', fieldText);
 
     function takeKey(out, polling) {
         if (!polling) releaseKeys();
