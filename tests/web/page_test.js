@@ -952,6 +952,20 @@ async function lineAfterEnd(page) {
             fail(`the keyboard's route to the link: after ${route.join(', ')}: ${JSON.stringify(now)}, not on ${focus}`);
     }
     if (engine === 'chromium' && now.copy !== 'gekopieerd') fail(`Enter on "kopieer" did not copy: it says "${now.copy}"`);
+    // Shift+Tab as WebKit gives it on the link, an unidentified key with the
+    // code Tab: back round the line, not a Tab for the program.
+    await page.press('F6');
+    await sleep(100);
+    const back = await page.evaluate(() => {
+        const from = document.activeElement.id;
+        document.activeElement.dispatchEvent(new KeyboardEvent('keydown', { key: 'Unidentified', code: 'Tab', shiftKey: true, bubbles: true, cancelable: true }));
+        return [from, document.activeElement.id, document.getElementById('regel').contains(document.activeElement)];
+    });
+    await sleep(100);
+    now = await state();
+    if (back[0] !== 'link' || back[1] === 'link' || !back[2] || now.state !== 'ended')
+        fail(`an unidentified Shift+Tab on the link: the focus went from ${back[0]} to ${back[1]}, the page ${now.state}`);
+    route.push(`Shift+Tab (unidentified) ${back[1]}`);
     console.log(`the keyboard's route: ${route.join(', ')}; the program took none of these keys`);
 }
 
