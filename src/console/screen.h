@@ -43,6 +43,16 @@ struct TextCell {
 // paused). A backend turns them into those keys; the program sees only keys.
 enum class TurnByHand : uint8_t { none, running, paused };
 
+// The oblique axis the projection-axes editor changes, as the program last
+// said: while `on`, a drag of its tip stands for the editor's keys. Its
+// length and angle in degrees, its tip at (len cos arg, len sin arg) of the
+// logical window.
+struct AxisTip {
+    bool on = false;
+    double len = 0, arg = 0;
+    bool operator==(const AxisTip&) const = default;
+};
+
 struct Screen {
     std::array<uint8_t, screenWidth * screenHeight> pixels{};  // palette indices 0..15
     std::array<Rgb, 16> palette = vgaPalette;                  // entry 0 may show a background colour
@@ -55,6 +65,7 @@ struct Screen {
     double wx1 = 0, wy1 = 0, wx2 = 0, wy2 = 0;
     double lastX = 0, lastY = 0;  // the last point, in window coordinates
     TurnByHand turnByHand = TurnByHand::none;
+    AxisTip axisTip;
 
     uint8_t& pixel(int x, int y) { return pixels[size_t(y) * screenWidth + size_t(x)]; }
     uint8_t pixel(int x, int y) const { return pixels[size_t(y) * screenWidth + size_t(x)]; }

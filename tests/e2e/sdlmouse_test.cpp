@@ -6,6 +6,12 @@
 #include "console/backend/script/script.h"
 #include "console/backend/sdl/sdlmouse.h"
 #include "console/backend/scriptwords.h"
+#include "render/projectieassen.h"
+#include "state/projectie.h"
+#include "support/proef.h"
+
+#include <cmath>
+#include <vector>
 
 namespace {
 // The type-ahead in script words, emptied.
@@ -121,4 +127,102 @@ TEST(DragKeys, MotionCountsFromThePress) {
     d.moveTo(300, 200, paused);  // after the release nothing
     d.feed(t, 15, paused);
     EXPECT_EQ(words(t), "+ +");
+}
+
+namespace {
+// The editor's window, -2.6..2.6 by -2..2, in screen pixels.
+double pixelx(double u) { return (u + 2.6) / 5.2 * (screenWidth - 1); }
+double pixely(double v) { return (2 - v) / 4 * (screenHeight - 1); }
+
+// The script backend with a mouse: at the first wait of each of the editor's
+// two phases, the tip is pressed, dragged to a target and let go; the drag's
+// keys come one a wait, and the script's once they are done.
+class Sleper : public ScriptBackend {
+public:
+    struct Doel {
+        double len, graden;
+    };
+    Sleper(std::string keys, std::vector<Doel> doelen) : ScriptBackend(std::move(keys)), doelen_(std::move(doelen)) {}
+    Key waitKey(const Screen& s) override {
+        if (nieuw_ && s.axisTip.on && fase_ < doelen_.size()) {
+            // A new phase: its tip, then the drag in three moves.
+            const double r = s.axisTip.arg * 3.14159265358979 / 180;
+            const double x = pixelx(s.axisTip.len * std::cos(r)) + 3, y = pixely(s.axisTip.len * std::sin(r)) - 2;
+            const Doel d = doelen_[fase_++];
+            const double dr = d.graden * 3.14159265358979 / 180;
+            const double tx = pixelx(d.len * std::cos(dr)), ty = pixely(d.len * std::sin(dr));
+            tip.press(x, y, s);
+            tip.moveTo((x + tx) / 2, y);
+            tip.moveTo(tx + 40, ty);
+            tip.release(tx, ty);
+            nieuw_ = false;
+        }
+        Key k = tip.next(s);
+        if (k.empty()) k = ScriptBackend::waitKey(s);
+        woorden += scriptWord(k) + " ";
+        if (k == keyEnter) nieuw_ = true;  // the next phase
+        return k;
+    }
+    TipDragKeys tip;
+    std::string woorden;  // the keys taken, in script words
+
+private:
+    std::vector<Doel> doelen_;
+    size_t fase_ = 0;
+    bool nieuw_ = true;
+};
+}  // namespace
+
+// A drag of each oblique axis's tip in the projection-axes editor brings it
+// to the pointer in the editor's own steps, and is the keys it stands for:
+// the same keys typed give the same axes and picture.
+TEST(TipDragKeys, TheTipFollowsThePointerInTheEditorsSteps) {
+    const std::vector<Sleper::Doel> doelen = {{1.23, 97.4}, {0.31, -170.2}};
+    Proef p;
+    Sleper sleper("enter enter", doelen);
+    setBackend(&sleper);
+    kiesprojectieassen();
+    setBackend(nullptr);
+    EXPECT_NEAR(projectie.lenx2, 1.23, 0.0251);
+    EXPECT_NEAR(projectie.argx2, 97.4, 0.501);
+    EXPECT_NEAR(projectie.leny2, 0.31, 0.0251);
+    EXPECT_NEAR(std::remainder(projectie.argy2 - -170.2, 360.0), 0, 0.501);
+    EXPECT_NE(sleper.woorden.find("up"), std::string::npos);
+    EXPECT_NE(sleper.woorden.find("down"), std::string::npos);
+    const Projectie gesleept = projectie;
+    const auto beeld = screen.pixels;
+
+    // The keys the editor took, drag and script alike, typed.
+    Proef q(sleper.woorden);
+    kiesprojectieassen();
+    EXPECT_EQ(projectie.lenx2, gesleept.lenx2);
+    EXPECT_EQ(projectie.argx2, gesleept.argx2);
+    EXPECT_EQ(projectie.leny2, gesleept.leny2);
+    EXPECT_EQ(projectie.argy2, gesleept.argy2);
+    EXPECT_TRUE(screen.pixels == beeld);
+}
+
+// Only a press at the tip takes it, and only while the editor waits for its keys.
+TEST(TipDragKeys, OnlyAPressAtTheTipTakesIt) {
+    Screen s;
+    s.windowSet = true;
+    s.wx1 = -2.6, s.wx2 = 2.6, s.wy1 = -2, s.wy2 = 2;
+    s.axisTip = {true, 1, 0};  // the tip at (1, 0)
+    TipDragKeys t;
+    t.press(pixelx(1) + TipDragKeys::reach + 2, pixely(0), s);
+    EXPECT_FALSE(t.dragging());
+    t.release(pixelx(1.5), pixely(0));
+    EXPECT_EQ(t.next(s), "");
+    s.axisTip.on = false;
+    t.press(pixelx(1), pixely(0), s);
+    EXPECT_FALSE(t.dragging());
+    s.axisTip.on = true;
+    t.press(pixelx(1), pixely(0), s);
+    EXPECT_TRUE(t.dragging());
+    t.release(pixelx(1.5), pixely(0));
+    EXPECT_EQ(scriptWord(t.next(s)), "+");
+    s.axisTip.on = false;  // the editor went on: nothing more
+    EXPECT_EQ(t.next(s), "");
+    s.axisTip.on = true;
+    EXPECT_EQ(t.next(s), "");
 }

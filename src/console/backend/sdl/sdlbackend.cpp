@@ -190,7 +190,8 @@ void SdlBackend::mouse(const SDL_Event& e, const Screen& s) {
             if (e.button.button == SDL_BUTTON_LEFT) {
                 const SDL_FPoint p = window_->toScreen(e.button.x, e.button.y);
                 drag_.press(p.x, p.y, s.turnByHand);
-                if (drag_.dragging()) SDL_EventState(SDL_MOUSEMOTION, SDL_ENABLE);
+                tip_.press(p.x, p.y, s);
+                if (drag_.dragging() || tip_.dragging()) SDL_EventState(SDL_MOUSEMOTION, SDL_ENABLE);
             }
             break;
         case SDL_MOUSEBUTTONUP:
@@ -199,6 +200,7 @@ void SdlBackend::mouse(const SDL_Event& e, const Screen& s) {
                 // between came in the press's batch and were not reported.
                 const SDL_FPoint p = window_->toScreen(e.button.x, e.button.y);
                 drag_.release(p.x, p.y, s.turnByHand);
+                tip_.release(p.x, p.y);
                 SDL_EventState(SDL_MOUSEMOTION, SDL_IGNORE);
             }
             break;
@@ -206,10 +208,12 @@ void SdlBackend::mouse(const SDL_Event& e, const Screen& s) {
             const SDL_FPoint p = window_->toScreen(e.motion.x, e.motion.y);
             if (!(e.motion.state & SDL_BUTTON_LMASK)) {  // released outside the window
                 drag_.release(p.x, p.y, s.turnByHand);
+                tip_.release(p.x, p.y);
                 SDL_EventState(SDL_MOUSEMOTION, SDL_IGNORE);
                 break;
             }
             drag_.moveTo(p.x, p.y, s.turnByHand);
+            tip_.moveTo(p.x, p.y);
             break;
         }
         case SDL_MOUSEWHEEL: {
@@ -268,6 +272,9 @@ Key SdlBackend::waitKey(const Screen& s) {
             typeAhead_.pop_front();
             return k;
         }
+        // A dragged tip's keys come one a wait, never typed ahead, where the
+        // editor would drop them.
+        if (Key k = tip_.next(s); !k.empty()) return k;
         SDL_Event e;
         if (SDL_WaitEventTimeout(&e, longestWaitMs)) handle(e, s);
     }

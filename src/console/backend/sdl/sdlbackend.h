@@ -50,6 +50,7 @@ private:
     std::unique_ptr<ScreenSaver> saver_;
     std::deque<Key> typeAhead_;
     DragKeys drag_;  // a drag across the drawing and the wheel, as keys
+    TipDragKeys tip_;  // a drag of an axis's tip in the axes editor, as keys
     double refresh_ = 1.0 / 60.0;  // seconds
     double lastPresent_ = -1e9;    // seconds on the performance counter
     double lastShow_ = -1e9;       // the last look whether to present

@@ -46,3 +46,27 @@ private:
     long degrees_ = 0, degreesUp_ = 0;  // owed, forward positive
     long images_ = 0;    // owed wheel steps, forward positive
 };
+
+// In the projection-axes editor, a drag of the oblique axis's tip, as the
+// editor's own keys: "+" and "-" (a twentieth in length), Up and Down (ten
+// degrees), Right and Left (one degree). One key at a time, at a wait for a
+// key with nothing typed ahead, worked out from where the editor says the
+// tip stands then, until the tip is where the pointer is (or was let go),
+// within half a step. Pure: no window needed.
+class TipDragKeys {
+public:
+    // Screen pixels around the tip that a press takes it from.
+    static constexpr double reach = 24;
+
+    void press(double x, double y, const Screen& s);
+    void moveTo(double x, double y);
+    void release(double x, double y);
+    bool dragging() const { return held_; }
+    // The key owed, or none; a wait for a key asks it.
+    Key next(const Screen& s);
+
+private:
+    bool owed_ = false, held_ = false;
+    double u_ = 0, v_ = 0;  // the pointer in the logical window
+    double wx1_ = 0, wy1_ = 0, wx2_ = 0, wy2_ = 0;
+};
