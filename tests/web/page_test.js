@@ -515,6 +515,57 @@ async function drag(browser) {
         if (count(w, 'space') !== 2) fail(`the pause key gave the link "${w}"`);
     });
     await page.close();
+    await editorDrag(browser);
+}
+
+// In the projection-axes editor the mouse, and a finger, drag the tips of
+// the x2 and y2 axes: the link holds the editor's keys they stood for (one
+// a wait), and the replay draws the page's picture from them.
+async function editorDrag(browser) {
+    const page = await browser.open(pageUrl('fourview', '#toetsen&taal=nl'));
+    await typeKeys(page, [...welcome.keys, 'ArrowDown', 'ArrowDown', 'ArrowDown', 'Enter']);
+    const [left, top, width] = await page.evaluate(() => {
+        const b = document.getElementById('scherm').getBoundingClientRect();
+        return [b.left, b.top, b.width];
+    });
+    const pixel = width / 640;
+    // A point (u, v) of the editor's window, -2.6..2.6 by -2..2, in CSS pixels.
+    const at = (len, degrees) => {
+        const r = degrees * Math.PI / 180;
+        return [left + (len * Math.cos(r) + 2.6) / 5.2 * 639 * pixel, top + (2 - len * Math.sin(r)) / 4 * 479 * pixel];
+    };
+    // Until the keys the drag owes have all been taken.
+    async function settled() {
+        let keys = -1;
+        for (;;) {
+            await sleep(300);
+            const now = await page.evaluate(() => document.body.dataset.state === 'waiting' ? document.body.dataset.keys : 'busy');
+            if (now === keys) return Number(now);
+            keys = now;
+        }
+    }
+    const words = () => page.evaluate(() => document.getElementById('link').dataset.keys);
+    const drags = [
+        { name: 'x2', from: at(0.8, 55), to: at(1.2, 100), type: 'mouse', keys: ['up', '+'] },    // longer, turned up
+        { name: 'y2', from: at(0.7, -40), to: at(0.4, -150), type: 'touch', keys: ['down', '-'] },  // shorter, turned down
+    ];
+    let from = 0;
+    for (const d of drags) {
+        const moves = Array(4).fill([(d.to[0] - d.from[0]) / 4, (d.to[1] - d.from[1]) / 4]);
+        await page.drag(d.from[0] + pixel, d.from[1] - pixel, moves, d.type);
+        const taken = await settled();
+        const w = await words();
+        const own = w.split(/\s+/).slice(from);
+        for (const k of d.keys)
+            if (!own.some((t) => t.replace(/@[0-9.]*$/, '') === k || (t.startsWith('"') && t.includes(k))))
+                fail(`the editor's drag of ${d.name} gave the link "${own.join(' ')}", without ${k}`);
+        console.log(`axes editor, ${d.type} drag of ${d.name}: ${await sameAsReplay(page, replay, w, 'drag-editor-' + d.name)}; ` +
+                    `its keys "${own.join(' ')}"`);
+        await page.press('Enter');
+        await waiting(page, taken + 1);
+        from = (await words()).split(/\s+/).length;
+    }
+    await page.close();
 }
 
 // At the typed function's prompt, one input event of the key bar's text

@@ -10,7 +10,13 @@
 // and the program takes together what comes faster than it draws; the link
 // holds the keys as they were taken. The program says what a drag stands
 // for (turn): 0 nothing (menus, dialogs), 1 a series runs, 2 it is paused.
-function fourviewDrag(canvas, pushKey, hasRoom) {
+//
+// In the projection-axes editor a drag of the oblique axis's tip is the
+// editor's own keys: "+" and "-", Up and Down (ten degrees), Right and Left
+// (one degree), one key at a time when the program waits for a key with
+// nothing typed ahead (offer), worked out from where the program says the
+// tip stands (tip), until it is where the pointer is or was let go.
+function fourviewDrag(canvas, pushKey, hasRoom, offer) {
     'use strict';
     const pixelsPerDegree = 2;
     let turn = 0;
@@ -46,12 +52,50 @@ function fourviewDrag(canvas, pushKey, hasRoom) {
         }
     }
 
-    // While paused a finger drags up and down too; otherwise the page scrolls with it.
+    // The editor's axis: { len, arg, wx1, wy1, wx2, wy2 } while it waits for its keys.
+    let tip = null, tipHeld = false, tipOwed = false, tipU = 0, tipV = 0;
+    const reach = 24;  // screen pixels around the tip that a press takes it from
+    function screenPoint(e) {
+        const r = canvas.getBoundingClientRect();
+        return [(e.clientX - r.left) * 640 / r.width, (e.clientY - r.top) * 480 / r.height];
+    }
+    function tipTarget(e) {
+        const [x, y] = screenPoint(e);
+        tipU = tip.wx1 + x / 639 * (tip.wx2 - tip.wx1);
+        tipV = tip.wy2 - y / 479 * (tip.wy2 - tip.wy1);
+    }
+    // The key that brings the tip nearer, as the window's backend has it.
+    function tipKey() {
+        if (!tipOwed) return null;
+        if (!tip) {
+            tipOwed = tipHeld = false;
+            return null;
+        }
+        const len = Math.hypot(tipU, tipV);
+        if (len >= 0.05) {
+            let d = (Math.atan2(tipV, tipU) * 180 / Math.PI - tip.arg) % 360;
+            if (d > 180) d -= 360;
+            if (d <= -180) d += 360;
+            if (d > 5.01) return [0, 0x48];     // Up
+            if (d < -5.01) return [0, 0x50];    // Down
+            if (d > 0.501) return [0, 0x4d];    // Right
+            if (d < -0.501) return [0, 0x4b];   // Left
+        }
+        const dl = len - tip.len;
+        if (dl > 0.0251) return [0x2b];
+        if (dl < -0.0251 && tip.len > 0) return [0x2d];
+        if (!tipHeld) tipOwed = false;
+        return null;
+    }
+
+    // While paused, or in the editor, a finger drags up and down too;
+    // otherwise the page scrolls with it.
     function touchAction() {
         try {
-            const want = turn === 2 ? 'pinch-zoom' : 'pan-y pinch-zoom';
+            const all = turn === 2 || tip !== null;
+            const want = all ? 'pinch-zoom' : 'pan-y pinch-zoom';
             canvas.style.touchAction = want;
-            if (canvas.style.touchAction !== want) canvas.style.touchAction = turn === 2 ? 'none' : 'pan-y';
+            if (canvas.style.touchAction !== want) canvas.style.touchAction = all ? 'none' : 'pan-y';
         } catch (err) {
         }
     }
@@ -59,7 +103,22 @@ function fourviewDrag(canvas, pushKey, hasRoom) {
     // One finger drags; a second touch, a pinch, is the browser's.
     touchAction();
     canvas.addEventListener('pointerdown', (e) => {
-        if (turn === 0 || pointer !== null || e.button !== 0) return;
+        if (pointer !== null || e.button !== 0) return;
+        if (tip) {
+            const [x, y] = screenPoint(e);
+            const r = tip.arg * Math.PI / 180;
+            const tx = (tip.len * Math.cos(r) - tip.wx1) / (tip.wx2 - tip.wx1) * 639;
+            const ty = (tip.wy2 - tip.len * Math.sin(r)) / (tip.wy2 - tip.wy1) * 479;
+            if (Math.hypot(x - tx, y - ty) > reach) return;
+            pointer = e.pointerId;
+            tipHeld = tipOwed = true;
+            tipTarget(e);
+            e.preventDefault();
+            try { canvas.setPointerCapture(e.pointerId); } catch (err) { }
+            offer();
+            return;
+        }
+        if (turn === 0) return;
         pointer = e.pointerId;
         lastX = e.clientX;
         lastY = e.clientY;
@@ -70,6 +129,11 @@ function fourviewDrag(canvas, pushKey, hasRoom) {
     });
     canvas.addEventListener('pointermove', (e) => {
         if (e.pointerId !== pointer) return;
+        if (tipHeld) {
+            if (tip) tipTarget(e);
+            offer();
+            return;
+        }
         const width = canvas.getBoundingClientRect().width;
         const dx = e.clientX - lastX, dy = e.clientY - lastY;
         lastX = e.clientX;
@@ -91,7 +155,14 @@ function fourviewDrag(canvas, pushKey, hasRoom) {
         feed();
     });
     for (const type of ['pointerup', 'pointercancel', 'lostpointercapture'])
-        canvas.addEventListener(type, (e) => { if (e.pointerId === pointer) pointer = null; });
+        canvas.addEventListener(type, (e) => {
+            if (e.pointerId !== pointer) return;
+            pointer = null;
+            if (!tipHeld) return;
+            if (tip && type === 'pointerup') tipTarget(e);
+            tipHeld = false;
+            offer();
+        });
     canvas.addEventListener('wheel', (e) => {
         if (turn !== 2 || e.deltaY === 0) return;
         e.preventDefault();
@@ -106,6 +177,11 @@ function fourviewDrag(canvas, pushKey, hasRoom) {
 
     return {
         feed,
+        tipKey,
+        tip(t) {
+            tip = t;
+            touchAction();
+        },
         turn(t) {
             if (t !== turn) wheelDelta = 0;
             turn = t;

@@ -238,6 +238,10 @@ var fourviewPage = (function () {
 
     let firstWait = null;  // page time (ms since the page began) of the first wait for a key
     async function waitKey() {
+        if (!typeAhead.length) {
+            const k = drag.tipKey();
+            if (k) pushKey(k);
+        }
         if (typeAhead.length) return;
         if (firstWait === null) firstWait = performance.now();
         document.body.dataset.state = 'waiting';
@@ -435,14 +439,21 @@ var fourviewPage = (function () {
     const link = fourviewLink();
     const fullscreen = fourviewVolledig();
     bar = fourviewKeyBar(pushKey, startSound, link.parameters.has('toetsen'), fullscreen);
-    const drag = fourviewDrag(canvas, pushKey, () => typeAhead.length < typeAheadKeys);
+    // A dragged tip's key goes in only while the program waits with nothing
+    // typed ahead, where the editor takes it.
+    const offerTip = () => {
+        if (wake === null || typeAhead.length) return;
+        const k = drag.tipKey();
+        if (k) pushKey(k);
+    };
+    const drag = fourviewDrag(canvas, pushKey, () => typeAhead.length < typeAheadKeys, offerTip);
     line = fourviewRegel(canvas, fullscreen);
     const reader = fourviewSchermtekst(canvas);
     fourviewTaal.translate(document.body);
     fit();
 
     return {
-        present, screenText: reader.screenText, keysAt, takeKey, turn: (t) => { drag.turn(t); reader.turn(t); }, releaseKeys, textEntry, characterKey, waitKey, sleep, nextFrame, yieldTask, play, ended, waitRestart, frameDone,
+        present, screenText: reader.screenText, keysAt, takeKey, turn: (t) => { drag.turn(t); reader.turn(t); }, axisTip: (t) => drag.tip(t), releaseKeys, textEntry, characterKey, waitKey, sleep, nextFrame, yieldTask, play, ended, waitRestart, frameDone,
         language: fourviewTaal.language, languageInto: fourviewTaal.into,
         frameWork, framePage, get firstWait() { return firstWait; }, get firstShown() { return firstShown; },
         // For the tests: the audio context's state ('none' before the first
