@@ -69,3 +69,29 @@ cat "$work/compare.log"
 grep -q ' 2/  9 :  80' "$work/replay/final.txt" || fail "the replay is not at 80 degrees: $(head -n 1 "$work/replay/final.txt")"
 grep -q '^+ hand x1-x2 10° y1-y2 5°' "$work/replay/final.txt" || fail "the replay is not turned by hand: $(sed -n 2p "$work/replay/final.txt")"
 echo "drag and wheel: $(head -n 1 "$work/replay/final.txt")"
+
+# The projection-axes editor: the tip of x2 (0.8 long at 55 degrees, at
+# screen pixel 376, 161) dragged to 1.2 long at 100 degrees (294, 98), the
+# window twice the screen: the editor's keys come one a wait, and the
+# picture is the replay's of the keys that bring the tip there.
+x key Escape
+settle
+for key in x Down Down Down Return; do
+    x key "$key"
+    settle
+done
+x mousemove --window "$window" 754 320
+x mousedown 1
+x mousemove --window "$window" 700 260
+x mousemove --window "$window" 588 196
+x mouseup 1
+settle
+shoot "$work/editor.png"
+echo "a esc 7 tab down enter down enter enter enter enter enter enter space@0 home $plus right right 1 $ten up up up up up" \
+     "esc x down down down enter up up up up + + + + + + + + right right right right right" |
+    "$replay" - "$work/editor" >"$work/editor.log" 2>&1 || fail "fourview-replay: $(cat "$work/editor.log")"
+"$compare" "$work/editor.png" "$work/editor/final.png" >"$work/compare.log" ||
+    fail "the editor in the window differs from fourview-replay's picture of its keys: $(cat "$work/compare.log")"
+grep -q 'Len x2 = 1.20' "$work/editor/final.txt" && grep -q 'Arg x2 =  100' "$work/editor/final.txt" ||
+    fail "the replay's editor is not at 1.20 and 100 degrees: $(sed -n 4,5p "$work/editor/final.txt")"
+echo "axes editor: the tip dragged to $(sed -n 4p "$work/editor/final.txt" | tr -s ' '), $(sed -n 5p "$work/editor/final.txt" | tr -s ' ')"
