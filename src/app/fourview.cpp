@@ -38,6 +38,12 @@ void help() {
                     .c_str(),
                 programName(), talenlijst("|").c_str());
     std::printf("%s", vertaalformaat("Ctrl+F12 bewaart het scherm als vectortekening (SVG) naast de PNG's van F12.\n").c_str());
+    std::fputs(alsutf8(vertaal("In een rotatiereeks:\n"
+                               "  Spatie               pauzeren zodra het beeld af is; Spatie of Enter: verder\n"
+                               "  slepen met de muis   pauzeren en met de hand draaien; wiel: een beeld verder\n"
+                               "  Tab, 0 tot 6         gepauzeerd: het vlak waarin de hand draait\n"))
+                   .c_str(),
+               stdout);
 }
 
 int usage() {

@@ -151,6 +151,7 @@ void pause(double seconds) { backend().sleep(screen, seconds); }
 void frameEnd() { backend().frameEnd(screen); }
 
 void setTurnByHand(TurnByHand t) { screen.turnByHand = t; }
+void setAxisTip(const AxisTip& t) { screen.axisTip = t; }
 
 // --- sound and end ---
 

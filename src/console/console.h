@@ -75,6 +75,7 @@ float clockSeconds();     // seconds since midnight, to hundredths
 void pause(double seconds);  // a drawing pause: the screen shows, nothing else happens
 void frameEnd();          // end of a series frame: it stays on screen for a display refresh
 void setTurnByHand(TurnByHand t);  // what a drag or the wheel stands for from now on (see screen.h)
+void setAxisTip(const AxisTip& t);  // the axis whose tip a drag moves in the axes editor (see screen.h)
 
 // --- graphics, in window coordinates (pixels until a window is set) ---
 void setWindow(double x1, double y1, double x2, double y2);  // corners in either order, y grows upward

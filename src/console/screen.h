@@ -106,6 +106,14 @@ struct DrawingRecord {
     }
     // Everything in `more`, after what is here.
     void append(const DrawingRecord& more);
+// The oblique axis the projection-axes editor changes, as the program last
+// said: while `on`, a drag of its tip stands for the editor's keys. Its
+// length and angle in degrees, its tip at (len cos arg, len sin arg) of the
+// logical window.
+struct AxisTip {
+    bool on = false;
+    double len = 0, arg = 0;
+    bool operator==(const AxisTip&) const = default;
 };
 
 struct Screen {
@@ -121,6 +129,7 @@ struct Screen {
     double lastX = 0, lastY = 0;  // the last point, in window coordinates
     TurnByHand turnByHand = TurnByHand::none;
     DrawingRecord record;  // what was drawn, while someone may ask for it
+    AxisTip axisTip;
 
     uint8_t& pixel(int x, int y) { return pixels[size_t(y) * screenWidth + size_t(x)]; }
     uint8_t pixel(int x, int y) const { return pixels[size_t(y) * screenWidth + size_t(x)]; }

@@ -16,8 +16,10 @@
 #include "state/variant.h"
 
 namespace {
-// The variant waits on the clock instead: 0.1 s per step.
+// The variant waits on the clock instead: 0.1 s per step. A frame drawn by
+// hand while paused does not pause.
 void pauze() {
+    if (reeks.gepauzeerd) return;
     if constexpr (variant) klokwacht(0.1f);
     else pause(scanpauze);
 }

@@ -11,6 +11,7 @@
 #include "curves/karlijnen.h"
 #include "curves/netlijnen.h"
 #include "curves/scanlijnen.h"
+#include "render/handdraai.h"
 #include "render/venster.h"
 #include "state/melodie.h"
 #include "state/pauzes.h"
@@ -44,6 +45,16 @@ void statusregel() {
     tekstkleur(7);
     printLine(formatUsing("###/### :####\xF8 rot. ##",
                           {reeks.beeldnr - 1, voorkeur.aantalbeelden, reeks.rothoek, double(toestand.rotatienr)}));
+    // Under it, while turns by hand are in force, that they are; in colour 0
+    // the null figure's frame, which does not clear the screen, takes it away.
+    const std::string hand = handtekst(reeks.hand, 25);
+    if (hand.empty() && !reeks.handgetoond) return;
+    std::string regel = hand.empty() ? std::string(25, ' ') : hand;
+    regel.resize(25, ' ');
+    locate(2, 1);
+    tekstkleur(hand.empty() ? 0 : 7);
+    print(regel);
+    reeks.handgetoond = !hand.empty();
 }
 
 // The title from column 27, and the legend after it when the frame shows
@@ -89,8 +100,8 @@ bool onderbroken() {
 
 void beeld() {
     // A frame drawn by hand while paused is the series' frame at its angle
-    // without what only paces the film: no pauses or clock waits, no scan,
-    // no wait after it, and the window of the series' first frame kept.
+    // without what only paces the film: no pauses or clock waits, no keys
+    // read, no wait after it, and the window of the series' first frame kept.
     const bool gepauzeerd = reeks.gepauzeerd;
     reeks.beeldnr = reeks.beeldnr + 1;
     reeks.onderbreken = 0;
@@ -123,7 +134,9 @@ void beeld() {
     reeks.legende = 0;
     if (onderbroken()) return;
 
-    if (aan(optieScannen) && !gepauzeerd) scanlijnen();
+    // Drawn by hand the scan runs too, without its pauses or keys: the frame
+    // is the series' as it stands once the series has drawn it completely.
+    if (aan(optieScannen)) scanlijnen();
     if (onderbroken()) return;
 
     const bool karakteristiek = aan(optieKarakteristiek);
@@ -140,7 +153,11 @@ void beeld() {
     if (aan(optieWachten)) {
         melding("-> Druk een toets...");
         melodie("l21o3c");
+        // A drag here does nothing: its Space would answer the wait and its
+        // degrees turn a later frame.
+        setTurnByHand(TurnByHand::none);
         const Key k = readKey();
+        setTurnByHand(TurnByHand::running);
         signaaltoon();
         // Escape switches the waiting off for good, not just for this series.
         if (k == keyEscape) voorkeur.optiekleur[optieWachten] = 7;
@@ -394,7 +411,12 @@ void nulbeeld() {
 void pauzewoord(bool tonen) {
     // In the messages' place at column 60, over the message before it; taken
     // away in colour 0, as the scan's label is.
-    std::string woord = tonen ? vertaal("PAUZE") : std::string();
+    // Beside the word, the plane the hand turns, or how to go on.
+    std::string woord;
+    if (tonen) {
+        const std::string vlak = vlaknaam(reeks.handvlak);
+        woord = vertaal("PAUZE") + " " + (vlak.empty() ? vertaal("Spatie: verder") : vlak);
+    }
     woord.resize(20, ' ');
     locate(1, 60);
     setColor(tonen ? 3 : 0);

@@ -75,6 +75,15 @@ struct Herhaalfilter {
     float laatstetijd = 0;
 };
 
+// The next key, with the axis's tip for a drag while it is awaited.
+Key puntsleep(const As& as) {
+    struct Punt {
+        explicit Punt(const As& as) { setAxisTip({true, as.len, as.arg}); }
+        ~Punt() { setAxisTip({}); }
+    } punt(as);
+    return readKey();
+}
+
 void fase(As& as, const char* naam, Herhaalfilter& filter) {
     float lengte = as.len;
     as.rad = inradialen(as.arg);
@@ -93,9 +102,10 @@ void fase(As& as, const char* naam, Herhaalfilter& filter) {
             drawLine(0, 0, as.partnerlen * as.partnercos, as.partnerlen * as.partnersin, as.kleurpartner);
             drawLine(0, 0, as.len * std::cos(as.rad), as.len * std::sin(as.rad), as.kleur);
         }
-        // Every request starts again from the stored length and angle.
+        // Every request starts again from the stored length and angle; a
+        // drag of the axis's tip is the keys that bring it to the pointer.
         for (bool gewijzigd = false; !gewijzigd;) {
-            const Key k = readKey();
+            const Key k = puntsleep(as);
             filter.laatstetoets = k;
             gewijzigd = true;
             if (k == keyEnter) {

@@ -134,10 +134,13 @@ function fourviewKeyBar(pushKey, startSound, asked, fullscreen) {
     }, true);
 
     // The room the bar takes from the window, in CSS pixels: under the screen
-    // in portrait, beside it in landscape.
+    // in portrait, beside it in landscape; none once it is hidden again.
     function taken() {
         const body = document.body.style;
-        if (bar.hidden) return [0, 0];
+        if (bar.hidden) {
+            body.paddingRight = body.paddingBottom = '0px';
+            return [0, 0];
+        }
         const beside = window.innerWidth > window.innerHeight;
         bar.className = beside ? 'naast' : 'onder';
         const room = beside ? [bar.offsetWidth, 0] : [0, bar.offsetHeight];

@@ -28,8 +28,16 @@ function fourviewRegel(screen, fullscreen) {
             : keyboard ? vertaal('Pijltjes en Enter kiezen, Esc breekt een reeks af, getallen met cijfers . e + - en Backspace, Alt+Enter: volledig scherm')
             : vertaal('Pijltjes en Enter kiezen, Esc breekt een reeks af, getallen met cijfers . e + - en Backspace');
         const t = text.replace('%s', document.title);
-        if (help.textContent === t) return;
+        // How to pause and turn a series, wherever there is a series to pause.
+        const pauze = over ? '' : vertaal('Spatie of ⏯ pauzeert een reeks en slepen draait haar');
+        if (help.firstChild && help.firstChild.nodeValue === t && (help.lastChild.textContent === ', ' + pauze) === !!pauze) return;
         help.textContent = t;
+        if (pauze) {
+            const part = document.createElement('span');
+            part.className = 'pauze';
+            part.textContent = ', ' + pauze;
+            help.appendChild(part);
+        }
         window.dispatchEvent(new Event('resize'));  // the line may take another height
     }
     fullscreen.watch(say);
@@ -80,7 +88,8 @@ function fourviewRegel(screen, fullscreen) {
             giveBack();
             return true;
         }
-        if (e.key === 'Tab') {
+        // WebKit gives Shift+Tab as an unidentified key with the code Tab.
+        if (e.key === 'Tab' || (e.key === 'Unidentified' && e.code === 'Tab')) {
             e.preventDefault();
             next(e.shiftKey);
             return true;

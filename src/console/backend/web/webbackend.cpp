@@ -31,6 +31,9 @@ EM_JS(void, fv_link_copy, (char* out, int size), { stringToUTF8(fourviewPage.lin
 EM_JS(void, fv_link_problem, (const char* what), { fourviewPage.linkProblem(UTF8ToString(what)); });
 EM_JS(void, fv_link, (const char* words, int keys, int full), { fourviewPage.link(UTF8ToString(words), keys, full); });
 EM_JS(void, fv_turn, (int byHand), { fourviewPage.turn(byHand); });
+EM_JS(void, fv_axis_tip, (int on, double len, double arg, double wx1, double wy1, double wx2, double wy2), {
+    fourviewPage.axisTip(on ? { len, arg, wx1, wy1, wx2, wy2 } : null);
+});
 EM_JS(void, fv_text, (const char* rows), { fourviewPage.screenText(UTF8ToString(rows)); });
 EM_JS(int, fv_svg_asked, (), { return fourviewPage.svgAsked() ? 1 : 0; });
 EM_JS(void, fv_drawing, (const char* svg, int size), { fourviewPage.drawing(svg, size); });
@@ -234,6 +237,10 @@ void WebBackend::catchUpTurn() {
 }
 
 void WebBackend::tellTurn(const Screen& s) {
+    if (!(s.axisTip == toldTip_)) {
+        toldTip_ = s.axisTip;
+        fv_axis_tip(s.axisTip.on ? 1 : 0, s.axisTip.len, s.axisTip.arg, s.wx1, s.wy1, s.wx2, s.wy2);
+    }
     if (s.turnByHand == told_) return;
     told_ = s.turnByHand;
     fv_turn(int(told_));
