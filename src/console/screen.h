@@ -106,6 +106,8 @@ struct DrawingRecord {
     }
     // Everything in `more`, after what is here.
     void append(const DrawingRecord& more);
+};
+
 // The oblique axis the projection-axes editor changes, as the program last
 // said: while `on`, a drag of its tip stands for the editor's keys. Its
 // length and angle in degrees, its tip at (len cos arg, len sin arg) of the
