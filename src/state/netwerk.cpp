@@ -31,4 +31,6 @@ void Netwerk::dimensioneer() {
     y1.dimensioneer(mmax, nmax);
     y2.dimensioneer(mmax, nmax);
     fijn.wis();
+    waardeinx = false;
+    ++generatie;
 }

@@ -46,4 +46,5 @@ void beginwaarden() {
     voorkeur.scanbeurten = 3;
     voorkeur.schermkleur = 1;
     voorkeur.kenmelodie = 1;
+    voorkeur.lijnkleur = lijnkleurFamilies;
 }
