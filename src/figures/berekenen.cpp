@@ -7,7 +7,7 @@ bool berekenfiguur() {
     netwerk.gaten = false;
     netwerk.waardeinx = false;
     // A network of new values: colours worked out from the old ones are not its.
-    ++netwerk.generatie;
+    netwerk.nieuwegeneratie();
     switch (int(toestand.figuurnr)) {
         case 1: berekencirkel(); break;
         case 2: berekendubbelhyperbool(); break;

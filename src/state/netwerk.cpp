@@ -32,5 +32,10 @@ void Netwerk::dimensioneer() {
     y2.dimensioneer(mmax, nmax);
     fijn.wis();
     waardeinx = false;
-    ++generatie;
+    nieuwegeneratie();
+}
+
+void Netwerk::nieuwegeneratie() {
+    static uint64_t teller = 0;
+    generatie = ++teller;
 }

@@ -37,9 +37,11 @@ struct Netwerk {
     // The function's value at a point is Y = (y1, y2), or X = (x1, x2) for
     // the inverse form X = F(Y), whose grid lies over the Y plane.
     bool waardeinx = false;
-    // Counts the networks made: a new one at each dimensioning and each
-    // computation, so that what is worked out from one is known to be its.
+    // Which network this is: a number never given before at each
+    // dimensioning and each computation (nieuwegeneratie), so that what is
+    // worked out from one is known to be its, also after a fresh start.
     uint64_t generatie = 0;
+    void nieuwegeneratie();
     void dimensioneer();        // all four grids to (0..mmax, 0..nmax), cleared, and no refined segments
 };
 
