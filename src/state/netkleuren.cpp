@@ -41,11 +41,18 @@ int fasesector(double re, double im) {
     return 3 * kwart + binnen;
 }
 
-int modulusband(double re, double im) {
+namespace {
+// The band from the square of the modulus, r2 = f * 2^e with 0.5 <= f < 1:
+// log2 |F| lies in [(e - 1) / 2, e / 2), whose floor is (e - 1) / 2 rounded
+// down (the shift rounds down also below 0).
+int bandvankwadraat(double r2) {
     int e = 0;
-    std::frexp(std::hypot(re, im), &e);  // |F| = f * 2^e with 0.5 <= f < 1
-    return e - 1;
+    std::frexp(r2, &e);
+    return (e - 1) >> 1;
 }
+}  // namespace
+
+int modulusband(double re, double im) { return bandvankwadraat(re * re + im * im); }
 
 Kleurwiel kleurwiel(int schermkleur) {
     Kleurwiel w{};
@@ -62,17 +69,20 @@ Kleurwiel kleurwiel(int schermkleur) {
     return w;
 }
 
+namespace {
+const Kleurwiel wielen[2] = {kleurwiel(1), kleurwiel(3)};  // dark and light screens
+}
+
 int waardekleur(int lijnkleur, int schermkleur, double re, double im, int familiekleur) {
     if (lijnkleur <= lijnkleurFamilies || lijnkleur > lijnkleurFaseModulus) return familiekleur;
-    const double r = std::hypot(re, im);
-    if (!(r > 0) || !std::isfinite(r)) return familiekleur;
-    const Kleurwiel w = kleurwiel(schermkleur);
-    const bool even = (modulusband(re, im) & 1) == 0;  // two's complement: -1 is odd
-    switch (lijnkleur) {
-    case lijnkleurFase: return w.fase[fasesector(re, im)];
-    case lijnkleurModulus: return w.band[even ? 0 : 1];
-    default: return even ? w.licht[fasesector(re, im)] : w.donker[fasesector(re, im)];
-    }
+    // The squares of values that are floats neither overflow nor vanish in double.
+    const double r2 = re * re + im * im;
+    if (!(r2 > 0) || !std::isfinite(r2)) return familiekleur;
+    const Kleurwiel& w = wielen[lichtscherm(schermkleur) ? 1 : 0];
+    if (lijnkleur == lijnkleurFase) return w.fase[fasesector(re, im)];
+    const bool even = (bandvankwadraat(r2) & 1) == 0;
+    if (lijnkleur == lijnkleurModulus) return w.band[even ? 0 : 1];
+    return even ? w.licht[fasesector(re, im)] : w.donker[fasesector(re, im)];
 }
 
 void werknetkleurenbij() {
