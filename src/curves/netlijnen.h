@@ -52,17 +52,22 @@ inline void netlijn(bool familiem, int m, int n, int kleur, bool opwaarde, Lijn&
 inline bool verfijnd(bool familiem, int m, int n) { return netwerk.fijn.segment(familiem, m, n) != nullptr; }
 
 // The segment (m1, n1)-(m2, n2); the indices are reals, rounded half to even.
-inline void netsegment(float m1, float n1, float m2, float n2, float kleur) {
+// In kleur, or with opwaarde in the network's own colours where it is
+// coloured by its values (a line the scanning restores).
+inline void netsegment(float m1, float n1, float m2, float n2, float kleur, bool opwaarde = false) {
     const int a = rondaf(m1), b = rondaf(n1), c = rondaf(m2), d = rondaf(n2);
     if (!inhetnet(a, b) || !inhetnet(c, d)) return;
     const int k = rondaf(kleur);
     const auto lijn = [](float u1, float v1, float u2, float v2, int c) { drawLine(u1, v1, u2, v2, c); };
-    // The scanning and the characteristic curves keep their own colours.
-    if (a == c && d == b + 1) return netlijn(true, a, b, k, false, lijn);
-    if (b == d && c == a + 1) return netlijn(false, a, b, k, false, lijn);
+    if (a == c && d == b + 1) return netlijn(true, a, b, k, opwaarde, lijn);
+    if (b == d && c == a + 1) return netlijn(false, a, b, k, opwaarde, lijn);
     lijn(projectie.u(a, b), projectie.v(a, b), projectie.u(c, d), projectie.v(c, d), k);
 }
 
 // Segment s of line m = k, (k, s)-(k, s+1), and of line n = k, (s, k)-(s+1, k).
-inline void segmentm(float k, float s, float kleur) { netsegment(k, s, k, s + 1, kleur); }
-inline void segmentn(float k, float s, float kleur) { netsegment(s, k, s + 1, k, kleur); }
+inline void segmentm(float k, float s, float kleur, bool opwaarde = false) {
+    netsegment(k, s, k, s + 1, kleur, opwaarde);
+}
+inline void segmentn(float k, float s, float kleur, bool opwaarde = false) {
+    netsegment(s, k, s + 1, k, kleur, opwaarde);
+}

@@ -202,6 +202,16 @@ TEST(Lijnkleur, FamiliesAndAFreshNetworkAreNotLeftOver) {
     EXPECT_TRUE(middenin(-1, 0.6, wiel[1]));  // e^X at x2 = 0.6: 34 degrees
 }
 
+TEST(Lijnkleur, ScanningRestoresTheColoursOfTheValues) {
+    // One pass over each family that restores the lines it leaves ("herstellen").
+    Proef p(standaard("X^2"));
+    voorkeur.optiekleur[optieScannen] = 11;
+    voorkeur.scanbeurten = 1;
+    getekend(lijnkleurFase);
+    EXPECT_TRUE(middenin(-1, 0.6, wiel[9]));
+    EXPECT_TRUE(middenin(0.4, 1.4, wiel[4]));  // not the families' brown and cyan
+}
+
 TEST(Lijnkleur, CaptionAndLegendOnlyWhenColoured) {
     {
         Proef p(standaard("X^2"));
