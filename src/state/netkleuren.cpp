@@ -97,11 +97,13 @@ void werknetkleurenbij() {
     k.n.clear();
     k.fijnbegin.clear();
     k.fijn.clear();
-    if (!k.actief()) return;
+    k.rijen = k.kolommen = 0;
+    if (lijnkleur <= lijnkleurFamilies || lijnkleur > lijnkleurFaseModulus) return;
 
     const Raster &a = w.waardeinx ? w.x1 : w.y1, &b = w.waardeinx ? w.x2 : w.y2;
     const int rijen = a.hoogstem() + 1, kolommen = a.hoogsten() + 1;
     const int lm = rondaf(kleuren.lijnkleurm), ln = rondaf(kleuren.lijnkleurn);
+    k.rijen = rijen;
     k.kolommen = kolommen;
     k.m.assign(size_t(rijen) * size_t(kolommen), uint8_t(lm));
     k.n.assign(size_t(rijen) * size_t(kolommen), uint8_t(ln));

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "state/fijnlijnen.h"
+#include "state/projectie.h"
 
 // The sector of the phase arg(re + i im): twelve of 30 degrees, counter-
 // clockwise from the positive real axis, each holding its first angle
@@ -39,7 +40,7 @@ struct Netkleuren {
     // colouring and the screen colour. lijnkleur 1 (families) keeps none.
     uint64_t generatie = 0;
     int lijnkleur = 0, schermkleur = 0;
-    int kolommen = 0;
+    int rijen = 0, kolommen = 0;
     // The colour of the segment (m, n)-(m, n + 1) at m * kolommen + n, and
     // of (m, n)-(m + 1, n).
     std::vector<uint8_t> m, n;
@@ -48,7 +49,12 @@ struct Netkleuren {
     std::vector<uint32_t> fijnbegin;
     std::vector<uint8_t> fijn;
 
-    bool actief() const { return lijnkleur > 1; }
+    // Colours to draw with: worked out for a colouring by values, over a grid
+    // of the projected network's size (the drawing's indices stay inside it).
+    bool actief() const {
+        return lijnkleur > 1 && rijen == projectie.u.hoogstem() + 1 && kolommen == projectie.u.hoogsten() + 1 &&
+               rijen == projectie.v.hoogstem() + 1 && kolommen == projectie.v.hoogsten() + 1;
+    }
     int segment(bool familiem, int mm, int nn) const {
         return (familiem ? m : n)[size_t(mm) * size_t(kolommen) + size_t(nn)];
     }
