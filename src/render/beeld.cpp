@@ -372,7 +372,7 @@ void pixellijn(double x1, double y1, double x2, double y2, int c) {
 }
 
 // The colouring's legend in the right-hand corner of the second text row,
-// where no text comes: the wheel of the phase's twelve sectors round a disc
+// where no text comes, cleared: the wheel of the phase's twelve sectors round a disc
 // of 7 pixels, counter-clockwise from the positive real axis, which a line
 // marks; with the modulus, the odd bands' colours inside the even bands'.
 // The modulus alone: its two band colours, odd inside even.
@@ -380,6 +380,8 @@ void kleurlegende(int lijnkleur) {
     const Kleurwiel w = kleurwiel(rondaf(voorkeur.schermkleur));
     const double cx = 616, cy = 23, straal = 7;
     const double pi = 3.14159265358979323846;
+    // Its corner of the band is kept clear of the lines that cross it.
+    for (int y = 16; y < 32; ++y) pixellijn(cx - 12, y, cx + 12, y, 0);
     for (int i = 0; i < 144; ++i) {
         const double t = (2.5 * i + 1.25) * pi / 180;
         const int s = i / 12;  // 12 rays a sector of 30 degrees
