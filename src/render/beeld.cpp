@@ -213,25 +213,22 @@ struct Lijnenreeks {
     // are looked at once a drawing, so that a network of straight segments
     // in the families' colours costs only its lines.
     void teken(LineLayer& laag, long long begin, long long end) const {
-        const bool fijn = !netwerk.fijn.leeg(), gekleurd = netkleuren.actief();
-        if (fijn) {
-            if (gekleurd) teken<true, true>(laag, begin, end);
-            else teken<true, false>(laag, begin, end);
-        } else {
-            if (gekleurd) teken<false, true>(laag, begin, end);
-            else teken<false, false>(laag, begin, end);
-        }
+        // A refined network asks for its colours as it goes: one path for both.
+        if (!netwerk.fijn.leeg()) teken<true, false>(laag, begin, end);
+        else if (netkleuren.actief()) teken<false, true>(laag, begin, end);
+        else teken<false, false>(laag, begin, end);
     }
 
     // Each point of the grid taken to pixels once a row rather than once
     // for every line that meets it.
-    template <bool Fijn, bool Gekleurd>
+    template <bool Fijn, bool Kleuren>
     void teken(LineLayer& laag, long long begin, long long end) const {
         std::vector<PixelPoint> deze(size_t(nm) + 1), volgende(size_t(nm) + 1);
         const auto pixels = [&](int r, std::vector<PixelPoint>& p) {
             for (int n = 0; n <= nm; ++n) p[size_t(n)] = toPixels(u(r, n), v(r, n));
         };
         const Netkleuren& k = netkleuren;
+        const bool gekleurd = Fijn ? k.actief() : Kleuren;
         int m = int(begin / perrij());
         pixels(m, deze);
         for (long long i = begin; i < end; ++m) {
@@ -244,15 +241,15 @@ struct Lijnenreeks {
                     const size_t n = size_t(j / 2);
                     if (j % 2 == 0) {
                         if (Fijn && verfijnd(true, m, int(n))) netlijn(true, m, int(n), lm, true, inlaag(laag));
-                        else laag.line(deze[n], deze[n + 1], Gekleurd ? k.segment(true, m, int(n)) : lm);
+                        else laag.line(deze[n], deze[n + 1], gekleurd ? k.segment(true, m, int(n)) : lm);
                     } else {
                         if (Fijn && verfijnd(false, m, int(n))) netlijn(false, m, int(n), ln, true, inlaag(laag));
-                        else laag.line(deze[n], volgende[n], Gekleurd ? k.segment(false, m, int(n)) : ln);
+                        else laag.line(deze[n], volgende[n], gekleurd ? k.segment(false, m, int(n)) : ln);
                     }
                 } else if (Fijn && verfijnd(false, m, nm)) {
                     netlijn(false, m, nm, ln, true, inlaag(laag));
                 } else {
-                    laag.line(deze[size_t(nm)], volgende[size_t(nm)], Gekleurd ? k.segment(false, m, nm) : ln);
+                    laag.line(deze[size_t(nm)], volgende[size_t(nm)], gekleurd ? k.segment(false, m, nm) : ln);
                 }
             }
             i = rij + tot;
@@ -423,14 +420,10 @@ void parameterlijnen() {
         laatstelijnm(mm, lm);
         return;
     }
-    const bool fijn = !w.fijn.leeg(), gekleurd = netkleuren.actief();
-    if (fijn) {
-        if (gekleurd) lijnenopscherm<true, true>(mm, nm, lm, ln);
-        else lijnenopscherm<true, false>(mm, nm, lm, ln);
-    } else {
-        if (gekleurd) lijnenopscherm<false, true>(mm, nm, lm, ln);
-        else lijnenopscherm<false, false>(mm, nm, lm, ln);
-    }
+    // The refined segments' path colours each piece as netlijn finds it.
+    if (!w.fijn.leeg()) lijnenopscherm<true, false>(mm, nm, lm, ln);
+    else if (netkleuren.actief()) lijnenopscherm<false, true>(mm, nm, lm, ln);
+    else lijnenopscherm<false, false>(mm, nm, lm, ln);
 }
 
 void eenheidsvlakken() {
