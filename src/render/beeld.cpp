@@ -377,8 +377,11 @@ void kleurlegende(int lijnkleur) {
     const Kleurwiel w = kleurwiel(rondaf(voorkeur.schermkleur));
     const double cx = 616, cy = 23, straal = 7;
     const double pi = 3.14159265358979323846;
-    // Its corner of the band is kept clear of the lines that cross it.
-    for (int y = 16; y < 32; ++y) pixellijn(cx - 12, y, cx + 12, y, 0);
+    // Its corner of the band is kept clear of the lines that cross it, in
+    // the screen colour the lines are drawn on, so that every colour of the
+    // wheel shows as it shows on the lines.
+    const int achtergrond = schermkleurwaarde();
+    for (int y = 16; y < 32; ++y) pixellijn(cx - 12, y, cx + 12, y, achtergrond);
     for (int i = 0; i < 144; ++i) {
         const double t = (2.5 * i + 1.25) * pi / 180;
         const int s = i / 12;  // 12 rays a sector of 30 degrees
@@ -393,9 +396,8 @@ void kleurlegende(int lijnkleur) {
         }
     }
     if (lijnkleur == lijnkleurModulus) return;
-    // The positive real axis, in a colour that shows on the band's background.
-    const bool lichteband = variant && voorkeur.schermkleur >= 3;
-    pixellijn(cx, cy, cx + straal + 4, cy, lichteband ? 0 : 15);
+    // The positive real axis, in a colour that shows on that background.
+    pixellijn(cx, cy, cx + straal + 4, cy, voorkeur.schermkleur >= 3 ? 0 : 15);
 }
 }  // namespace
 
