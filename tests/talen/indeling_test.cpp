@@ -134,6 +134,7 @@ std::string allepaginas() {
     s << "down right " << herhaal("down", 20) << "enter\n";      // one rotation image
     s << "down right left enter\n";                              // two scan passes
     s << "down right right down right enter\n";                  // scan modes
+    s << "down right right right right left right enter\n";     // every line colouring, held at the end
     s << "enter\n";
     s << "enter x\n";                                            // the null figure
     s << "enter space@0 right x esc x\n";                       // paused, a step, ended
