@@ -44,6 +44,7 @@ std::string foutmelding(const Leesfout& f) {
             return fillIn(vertaal("'%s^-1' op positie %s kan niet: schrijf asin, acos, atan, ln ..."), {naam, positie});
         case Leesfout::machtverwacht:
             return fillIn(vertaal("hele macht 1, 2 ... verwacht na '%s^' op positie %s"), {naam, positie});
+        case Leesfout::streepontbreekt: return vertaal("'|' ontbreekt");
     }
     return {};
 }

@@ -19,6 +19,12 @@ const Functiealias functiealiassen[aantalaliassen] = {
     {"arcsin", Functie::asin},
     {"arccos", Functie::acos},
     {"arctan", Functie::atan},
+    {"arcsinh", Functie::asinh},
+    {"arccosh", Functie::acosh},
+    {"arctanh", Functie::atanh},
+    {"arsinh", Functie::asinh},
+    {"arcosh", Functie::acosh},
+    {"artanh", Functie::atanh},
 };
 
 bool functievannaam(std::string_view naam, Functie& f) {
@@ -118,7 +124,7 @@ bool cijfer(char c) { return c >= '0' && c <= '9'; }
 char klein(char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; }
 
 struct Teken {
-    enum Soort { einde, getal, variabele, constante, functie, plus, min, maal, deel, tot, open, dicht } soort = einde;
+    enum Soort { einde, getal, variabele, constante, functie, plus, min, maal, deel, tot, open, dicht, streep } soort = einde;
     int positie = 0;  // 1 for the first character
     Complex waarde;   // getal, constante
     Functie f = Functie::sin;
@@ -205,6 +211,7 @@ private:
     Teken teken_;
     Formule formule_;
     int diepte_ = 0;
+    int strepen_ = 0;  // the '|' open since the innermost open parenthesis
     Leesfout fout_;
 
     // The first fault found is the one told; reading stops there, every
@@ -241,8 +248,10 @@ private:
             } else {
                 // A run that is no function is read piece by piece: its first
                 // piece now, the rest as the next run. Every rest of a run
-                // made of pieces is made of pieces too.
-                const int lengte = splitsbaar(n);
+                // made of pieces is made of pieces too, and so is every rest
+                // of a run of pieces that ends in a function.
+                int lengte = splitsbaar(n);
+                if (lengte == 0 && voorfunctie()) lengte = eindigtinfunctie(n);
                 if (lengte == 0) {
                     fout(Leesfout::onbekendenaam, t.positie, std::string(naam));
                     return;
@@ -261,6 +270,7 @@ private:
                 case '*': t.soort = Teken::maal; break;
                 case '/': t.soort = Teken::deel; break;
                 case '^': t.soort = Teken::tot; break;
+                case '|': t.soort = Teken::streep; break;
                 case '(': t.soort = Teken::open; break;
                 case ')': t.soort = Teken::dicht; break;
                 default: fout(Leesfout::onbekendteken, t.positie, std::string(1, c)); return;
@@ -285,6 +295,29 @@ private:
             j += size_t(l);
         }
         return eerste;
+    }
+    // Whether what follows the run just read is a function's '(' or ^.
+    bool voorfunctie() const {
+        size_t j = i_;
+        while (j < tekst_.size() && tekst_[j] == ' ') ++j;
+        return j < tekst_.size() && (tekst_[j] == '(' || tekst_[j] == '^');
+    }
+    // A run made of pieces and then a function's name: the length of its
+    // first piece, or 0 when it is no such run or could be split in more
+    // than one way.
+    int eindigtinfunctie(std::string_view n) const {
+        int eerste = 0, manieren = 0;
+        const auto probeer = [&](std::string_view f) {
+            if (f.size() >= n.size() || !n.ends_with(f)) return;
+            const std::string_view voor = n.substr(0, n.size() - f.size());
+            const int l = splitsbaar(voor);
+            if (l == 0) return;
+            eerste = l;
+            ++manieren;
+        };
+        for (const char* f : functienamen) probeer(f);
+        for (const Functiealias& a : functiealiassen) probeer(a.naam);
+        return manieren == 1 ? eerste : 0;
     }
     void stuk(std::string_view p, Teken& t) const {
         if (p == "i") {
@@ -383,13 +416,55 @@ private:
     // A value in parentheses; teken_ is the '('.
     void haakjes() {
         if (++diepte_ > formulediepte) return fout(Leesfout::tediep, teken_.positie);
+        const int strepen = strepen_;
+        strepen_ = 0;
         volgende();
         if (!mis()) subexpr(0);
         if (mis()) return;
         // subexpr stops only before ')', the end, or a number it refuses.
         if (teken_.soort != Teken::dicht) return fout(Leesfout::haakjeontbreekt, teken_.positie);
+        strepen_ = strepen;
         --diepte_;
         volgende();
+    }
+
+    // |a|; teken_ is the opening '|'. Inside, a '|' where a value is wanted
+    // opens another, and one after a value closes: |z-|z|| is read one way.
+    void absoluut() {
+        if (++diepte_ > formulediepte) return fout(Leesfout::tediep, teken_.positie);
+        ++strepen_;
+        volgende();
+        if (!mis()) subexpr(0);
+        if (mis()) return;
+        if (teken_.soort != Teken::streep) return fout(Leesfout::streepontbreekt, teken_.positie);
+        --strepen_;
+        --diepte_;
+        volgende();
+        if (!mis()) eenstap({Stap::functie, uint8_t(Functie::abs)});
+    }
+
+    // The right side of ^: signs, then one factor with its own powers; when
+    // that factor is no parenthesis, the factors that follow it without an
+    // operator, as long as each begins with a name (a variable, a constant,
+    // a function).
+    void exponent() {
+        if (teken_.soort == Teken::min || teken_.soort == Teken::plus) {
+            const bool min = teken_.soort == Teken::min;
+            volgende();
+            if (!mis()) exponent();
+            if (mis()) return;
+            if (min) eenstap({Stap::neg, 0});
+            return;
+        }
+        const bool haakje = teken_.soort == Teken::open;
+        subexpr(prioriteit(Teken::tot).rechts);
+        if (mis() || haakje) return;
+        while (teken_.soort == Teken::variabele || teken_.soort == Teken::constante ||
+               teken_.soort == Teken::functie) {
+            subexpr(prioriteit(Teken::tot).rechts);
+            if (mis()) return;
+            tweestap(Stap::maal);
+        }
     }
 
     void operand() {
@@ -434,6 +509,7 @@ private:
                 return;
             }
             case Teken::open: haakjes(); return;
+            case Teken::streep: absoluut(); return;
             default: fout(Leesfout::getalverwacht, teken_.positie);
         }
     }
@@ -455,7 +531,8 @@ private:
             Stap::Soort s = binair(teken_.soort);
             bool naast = false;  // a value right after a value: multiplied
             if (teken_.soort == Teken::variabele || teken_.soort == Teken::constante ||
-                teken_.soort == Teken::functie || teken_.soort == Teken::open) {
+                teken_.soort == Teken::functie || teken_.soort == Teken::open ||
+                (teken_.soort == Teken::streep && strepen_ == 0)) {
                 p = prioriteit(Teken::maal);
                 s = Stap::maal;
                 naast = true;
@@ -464,7 +541,9 @@ private:
             }
             if (p.links <= limiet) return;
             if (!naast) volgende();
-            if (!mis()) subexpr(p.rechts);
+            if (mis()) return;
+            if (s == Stap::tot) exponent();
+            else subexpr(p.rechts);
             if (mis()) return;
             tweestap(s);
         }

@@ -134,6 +134,14 @@ TEST(Eigenfunctie, SignsOfMathematicsReadAsTheyMean) {
         {"2\xC2\xB7X", "2*X"},            {"2\xC3\x97X", "2*X"},
         {"\xE2\x88\x92X", "-X"},          {"1,5X", "1.5X"},
         {"\xE2\x88\x9A" "1,5", "sqrt(1.5)"}, {"X\xC2\xA0+1", "X +1"},
+        // √ takes the form's own variable, and a negated factor.
+        {"X=\xE2\x88\x9AY", "X=sqrt(Y)"},   {"X=\xE2\x88\x9Ay", "X=sqrt(y)"},
+        {"x = \xE2\x88\x9Aw", "X=sqrt(w)"}, {"X=\xE2\x88\x9AY+1", "X=sqrt(Y)+1"},
+        {"X=2\xE2\x88\x9AY", "X=2sqrt(Y)"}, {"Y=\xE2\x88\x9AX", "sqrt(X)"},
+        {"\xE2\x88\x9A-z", "sqrt(-z)"},     {"\xE2\x88\x9A\xE2\x88\x92" "2z", "sqrt(-2)z"},
+        {"X=\xE2\x88\x9A-W", "X=sqrt(-W)"},
+        {"\xCE\x93(z)", "gamma(z)"},         {"z\xCE\x93(z)", "z gamma(z)"},
+        {"z\xC3\xB7" "2", "z/2"},
     };
     for (const auto& [getypt, ascii] : paren) {
         const Functielezing a = leesfunctie(getypt);
@@ -145,6 +153,9 @@ TEST(Eigenfunctie, SignsOfMathematicsReadAsTheyMean) {
     }
     // A √ before a name that is not a value asks for its parenthesis.
     EXPECT_EQ(foutmelding(leesfunctie("1+\xE2\x88\x9Asin(X)").fout), "'(' verwacht na 'sqrt' op positie 4");
+    // The other form's variable is no value to it.
+    EXPECT_EQ(foutmelding(leesfunctie("X=\xE2\x88\x9AX").fout), "onbekende naam 'X' op positie 4");
+    EXPECT_EQ(foutmelding(leesfunctie("\xE2\x88\x9AY").fout), "onbekende naam 'Y' op positie 2");
 }
 
 // 80 characters without the spaces around them; past that the line says so

@@ -107,6 +107,40 @@ TEST(Formule, WhatATextMeans) {
         {"x=y + w + W", 1, 3},
         {"X=iy", 2, 2.0 * i},
         {"X=e^Y", 1, e},
+        // A product without an operator right after ^ is the exponent, as
+        // far as it runs over names; a parenthesis ends it or is all of it.
+        {"e^iz", pi, -1.0},
+        {"e^-iz", pi / 2, -i},
+        {"e^2piz", 0.5, std::exp(pi)},    // e^(2 pi z)
+        {"e^2piiz", 0.5, -1.0},
+        {"2^3x", 1, 8},
+        {"e^2z", 0.5, e},
+        {"2^3x^2", 1, 8},                 // 2^(3 x^2)
+        {"e^i*z", 2, std::exp(i) * 2.0},
+        {"e^(i)z", 2, std::exp(i) * 2.0},
+        {"e^i(z)", 2, std::exp(i) * 2.0},
+        {"X^2(X+1)", 2, 12},
+        {"e^isin(z)", 0.5, std::exp(i * std::sin(0.5))},
+        {"2^--3x", 1, 8},
+        {"X^2+X", 3, 12},
+        // |a|, nested where it reads one way.
+        {"|z|", Complex(3, -4), 5},
+        {"|z-|z||", -2, 4},
+        {"2|z|^2", Complex(1, 1), 4},
+        {"|z||z|+1", Complex(0, 2), 5},
+        {"|(|z|-3)|", 1, 2},
+        {"sqrt(|z|)", -4, 2},
+        // The other names of the inverse hyperbolic functions.
+        {"arcsinh(z)+arccosh(z)+arctanh(z)", 0.3, std::asinh(0.3) + std::acosh(Complex(0.3)) + std::atanh(0.3)},
+        {"arsinh(z)-asinh(z)+arcosh(z)-acosh(z)+artanh(z)-atanh(z)", Complex(0.2, 0.7), 0},
+        // A run that ends in a function before its '(' is a product with it.
+        {"xsin(x)", 2, 2 * std::sin(2.0)},
+        {"2xcos(x)", 1, 2 * std::cos(1.0)},
+        {"ZEXP(z)", 1, e},
+        {"xsin^2(x)", 2, 2 * std::sin(2.0) * std::sin(2.0)},
+        {"pilog10(100)", 0, 2 * pi},
+        {"iarctan (x)", 1, i * pi / 4.0},
+        {"X=ysin(y)", 1, std::sin(1.0)},
     };
     for (const auto& g : gevallen) {
         EXPECT_TRUE(dichtbij(waarde(g.tekst, g.x), g.verwacht))
@@ -159,6 +193,17 @@ TEST(Formule, ABadTextIsRefusedWithWhatIsWrongAndWhere) {
         {"X = Y = 2", "onbekend teken '=' op positie 7"},
         {"Z=X", "onbekend teken '=' op positie 2"},
         {"X==2", "onbekend teken '=' op positie 3"},
+        {"|z", "'|' ontbreekt"},
+        {"|z)", "'|' ontbreekt"},
+        {"||", "getal verwacht op positie 3"},
+        {"(|z)|", "'|' ontbreekt"},
+        {"||z|", "'|' ontbreekt"},
+        {"|2|z||", "getal verwacht op positie 7"},  // read |2| |z| |..., which never closes
+        {"xsin", "onbekende naam 'xsin' op positie 1"},  // a function only before its '('
+        {"xsin x", "onbekende naam 'xsin' op positie 1"},
+        {"qsin(x)", "onbekende naam 'qsin' op positie 1"},
+        {"X=xsin(y)", "onbekende naam 'xsin' op positie 3"},
+        {"e^2 3", "+ - * / of ^ verwacht op positie 5"},
     };
     for (const auto& g : gevallen) {
         const Leesuitslag u = leesformule(g.tekst);
@@ -260,7 +305,7 @@ TEST(Formule, CbrtIsThePrincipalCubeRoot) {
 }
 
 TEST(Formule, ConstantsAreFoldedIntoOneStep) {
-    const Leesuitslag u = leesformule("2pi i + 3^2 X");
+    const Leesuitslag u = leesformule("2pi i + 3^2 * X");
     ASSERT_TRUE(u.goed());
     // 2*pi*i, then 9, X, *, +.
     ASSERT_EQ(u.formule.stappen.size(), 5u);
