@@ -132,5 +132,5 @@ std::string_view functiedeel(std::string_view tekst);
 
 // F at x. The stack lives on the machine stack: a read formula never needs
 // more than it holds.
-constexpr int stapelruimte = 48;
+constexpr int stapelruimte = 64;
 Complex reken(const Formule& f, Complex x);

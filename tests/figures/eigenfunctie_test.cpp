@@ -239,6 +239,36 @@ TEST(Eigenfunctie, EscapeAtTheFunctionPromptGoesToTheMainMenu) {
     EXPECT_EQ(p.script().framesEnded(), 0);
 }
 
+// So does Escape at every prompt after it, with some answers typed before
+// it, on both grids: the figure of before stays.
+TEST(Eigenfunctie, EscapeAtEveryLaterPromptGoesToTheMainMenu) {
+    const std::string kies = "enter enter enter enter down enter up enter \"sin(X)\" enter ";
+    for (int k = 0; k < 8; ++k) {
+        std::string toetsen = kies;
+        for (int j = 0; j < k; ++j) toetsen += j == 0 ? "\"1\" enter " : "\"3\" enter ";
+        Proef p(toetsen + "\"7\" esc");
+        EXPECT_THROW(programma(), ScriptExhausted);
+        EXPECT_EQ(toestand.figuurnr, 0) << k;
+        EXPECT_EQ(toestand.figuurtitel, "X en Y -eenheidsassen") << k;
+        EXPECT_EQ(tekst(4, 14, 15), " -> AFBEELDEN  ") << k;
+        EXPECT_EQ(p.script().framesEnded(), 0);
+        EXPECT_EQ(lijsten.eigen.laatste, "sin(X)");  // typed, so the next default
+        EXPECT_TRUE(lijsten.eigen.tekst.empty()) << k;
+    }
+    for (int k = 0; k < 5; ++k) {
+        std::string toetsen = kies + "\"2\" enter ";
+        for (int j = 0; j < k; ++j) toetsen += "\"3\" enter ";
+        Proef p(toetsen + "esc");
+        EXPECT_THROW(programma(), ScriptExhausted);
+        EXPECT_EQ(toestand.figuurnr, 0) << k;
+        EXPECT_EQ(tekst(4, 14, 15), " -> AFBEELDEN  ") << k;
+    }
+    // After a refused answer too.
+    Proef p(kies + "\"abc\" enter esc");
+    EXPECT_THROW(programma(), ScriptExhausted);
+    EXPECT_EQ(toestand.figuurnr, 0);
+}
+
 // fac's default follows the function's size on its grid, never NaN.
 TEST(Eigenfunctie, FacDefaultIsAlwaysANumber) {
     const struct {
@@ -448,12 +478,17 @@ TEST(Eigenfunctie, RefusedAnswersKeepTheDialogInItsRows) {
         EXPECT_FALSE(dialoog(r));
         EXPECT_EQ(rij(28), hint);
         EXPECT_EQ(tekst(cursorRow() + 1, 1, 46), vertaal("aantal lijnen: een geheel getal van 1 tot 2000"));
-        Proef f("\"X\" enter enter enter enter enter enter enter enter \"abc\" enter");
-        EXPECT_FALSE(dialoog(f));
-        EXPECT_EQ(cursorRow(), 27);
-        EXPECT_EQ(rij(28), hint);
-        EXPECT_EQ(tekst(29, 1, 15), vertaal("Redo from start"));
-        EXPECT_EQ(rij(30), leeg(80));
+        // fac's prompt is on row 27: its line takes the hint's row, directly
+        // under it, and the hint comes back with an accepted answer (above).
+        for (const char* antwoord : {"abc", "0"}) {
+            Proef f("\"X\" enter enter enter enter enter enter enter enter \"" + std::string(antwoord) + "\" enter");
+            EXPECT_FALSE(dialoog(f));
+            EXPECT_EQ(cursorRow(), 27);
+            EXPECT_EQ(rij(28), vertaal("Redo from start") + leeg(80 - vertaal("Redo from start").size())) << antwoord;
+            EXPECT_EQ(kleur(28, 1), 12);
+            EXPECT_EQ(rij(29), leeg(80));
+            EXPECT_EQ(rij(30), leeg(80));
+        }
     }
     zettaal("nl");
 }

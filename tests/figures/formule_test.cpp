@@ -220,6 +220,15 @@ TEST(Formule, ABadTextIsRefusedWithWhatIsWrongAndWhere) {
     ASSERT_TRUE(diep.goed());
     EXPECT_LE(diep.formule.stapel, stapelruimte);
     EXPECT_EQ(reken(diep.formule, 1), Complex(1));
+    // The densest: two values pending for every three characters, each power
+    // waiting for the product in its exponent.
+    std::string keten = "e^";
+    while (keten.size() + 4 <= 80) keten += "Xe^";
+    keten += "X";
+    const Leesuitslag ketting = leesformule(keten);
+    ASSERT_TRUE(ketting.goed()) << keten << ": " << foutmelding(ketting.fout);
+    EXPECT_GT(ketting.formule.stapel, 48);
+    EXPECT_LE(ketting.formule.stapel, stapelruimte);
 }
 
 // Every message, with the longest name it can show at the farthest
