@@ -7,6 +7,7 @@
 
 #include "console/parallel.h"
 #include "figures/formule.h"
+#include "figures/rekenrijen.h"
 #include "figures/verfijnen.h"
 #include "state/netwerk.h"
 #include "state/toestand.h"
@@ -45,11 +46,11 @@ struct Deel {
 
 int fijnpuntenperrij(int rijen) { return std::max(256, 2000000 / std::max(rijen, 1)); }
 
-void verfijneigenfunctie(const Eigenfunctie& e, float mmaxf, float nmaxf) {
+bool verfijneigenfunctie(const Eigenfunctie& e, float mmaxf, float nmaxf, Bezigregel* bezig, int van, int tot) {
     Netwerk& w = netwerk;
     w.fijn.wis();
     const int hm = w.x1.hoogstem(), hn = w.x1.hoogsten();
-    if (hm < 0 || hn < 0) return;
+    if (hm < 0 || hn < 0) return true;
     const double mmax = mmaxf, nmax = nmaxf;
     const int rijen = hm + 1, kolommen = hn + 1;
 
@@ -71,39 +72,39 @@ void verfijneigenfunctie(const Eigenfunctie& e, float mmaxf, float nmaxf) {
     });
     const double omvang = *std::max_element(grootste.begin(), grootste.end());
     const double tol = std::max(pixeltolerantie(1.02 * std::fabs(double(toestand.fac)) * omvang), 1e-4 * omvang);
-    if (!(tol < HUGE_VAL)) return;
+    if (!(tol < HUGE_VAL)) return true;
     const Formule& f = e.formule;
 
     // Removable singularities: F looked at a hundred-thousandth of a step to
     // either side along both families' lines.
-    splitRows(rijen, kolommen, [&](int van, int tot, int) {
-        for (int m = van; m < tot; ++m) {
-            if (!gaten[size_t(m)]) continue;
-            for (int n = 0; n <= hn; ++n) {
-                const Punt4 p = netpunt4(m, n);
-                if (p.eindig()) continue;
-                const Complex a = rasterpunt(e, mmax, nmax, m, n);
-                if (!std::isfinite(a.real()) || !std::isfinite(a.imag())) continue;
-                Complex dn = rasterpunt(e, mmax, nmax, m, n < hn ? n + 1 : n - 1) - a;
-                Complex dm = rasterpunt(e, mmax, nmax, m < hm ? m + 1 : m - 1, n) - a;
-                if (!(std::abs(dn) > 0)) continue;
-                if (!(std::abs(dm) > 0)) dm = Complex(0, 1) * dn;  // the centre of a disc
-                const Complex sn = 1e-5 * dn, sm = 1e-5 * std::abs(dn) * dm / std::abs(dm);
-                Complex waarde;
-                if (!ophefbaar(reken(f, a + sn), reken(f, a - sn), reken(f, a + sm), reken(f, a - sm), tol, waarde))
-                    continue;
-                const float w1 = float(waarde.real()), w2 = float(waarde.imag());
-                if (!std::isfinite(w1) || !std::isfinite(w2)) continue;
-                if (f.omgekeerd) {
-                    w.x1(m, n) = w1;
-                    w.x2(m, n) = w2;
-                } else {
-                    w.y1(m, n) = w1;
-                    w.y2(m, n) = w2;
-                }
+    if (bezig) bezig->deel(van, van + (tot - van) / 10);
+    const bool ophefbaaraf = rekenrijen(rijen, kolommen, [&](int m) {
+        if (!gaten[size_t(m)]) return;
+        for (int n = 0; n <= hn; ++n) {
+            const Punt4 p = netpunt4(m, n);
+            if (p.eindig()) continue;
+            const Complex a = rasterpunt(e, mmax, nmax, m, n);
+            if (!std::isfinite(a.real()) || !std::isfinite(a.imag())) continue;
+            Complex dn = rasterpunt(e, mmax, nmax, m, n < hn ? n + 1 : n - 1) - a;
+            Complex dm = rasterpunt(e, mmax, nmax, m < hm ? m + 1 : m - 1, n) - a;
+            if (!(std::abs(dn) > 0)) continue;
+            if (!(std::abs(dm) > 0)) dm = Complex(0, 1) * dn;  // the centre of a disc
+            const Complex sn = 1e-5 * dn, sm = 1e-5 * std::abs(dn) * dm / std::abs(dm);
+            Complex waarde;
+            if (!ophefbaar(reken(f, a + sn), reken(f, a - sn), reken(f, a + sm), reken(f, a - sm), tol, waarde))
+                continue;
+            const float w1 = float(waarde.real()), w2 = float(waarde.imag());
+            if (!std::isfinite(w1) || !std::isfinite(w2)) continue;
+            if (f.omgekeerd) {
+                w.x1(m, n) = w1;
+                w.x2(m, n) = w2;
+            } else {
+                w.y1(m, n) = w1;
+                w.y2(m, n) = w2;
             }
         }
-    });
+    }, bezig);
+    if (!ophefbaaraf) return false;
 
     // The segments, row by row: in row m those of family m, (m, n)-(m, n+1),
     // and of family n, (m, n)-(m+1, n), in the order of their keys. The
@@ -127,44 +128,54 @@ void verfijneigenfunctie(const Eigenfunctie& e, float mmaxf, float nmaxf) {
         rij(m + 1, 0, r);
         tweedeverschillen(p, q, r, kolommen, uit.data());
     };
-    std::vector<Deel> delen(size_t(piecesForRows(rijen, 2LL * kolommen)));
-    splitRows(rijen, 2LL * kolommen, [&](int van, int tot, int deel) {
-        Deel& d = delen[size_t(deel)];
+    // A row at a time, so that Escape stops it between rows; each row keeps
+    // its own points, no more than it holds, until they are joined.
+    std::vector<Deel> delen(static_cast<size_t>(rijen));
+    if (bezig) bezig->deel(van + (tot - van) / 10, tot);
+    const bool af = rekenrijen(rijen, 2LL * kolommen, [&](int m) {
+        Deel& d = delen[size_t(m)];
         std::vector<float> dn(size_t(kolommen), 0.0f), em(size_t(kolommen), 0.0f), emvolgende(size_t(kolommen), 0.0f);
-        langsm(van, em);
-        for (int m = van; m < tot; ++m) {
-            // d(m, .): along line m, through n - 1, n, n + 1.
-            if (hn >= 2) {
-                const float *p[4], *q[4], *r[4];
-                rij(m, 0, p);
-                rij(m, 1, q);
-                rij(m, 2, r);
-                tweedeverschillen(p, q, r, hn - 1, dn.data() + 1);
-            }
-            if (m < hm) langsm(m + 1, emvolgende);
-            const size_t rijbegin = d.punten.size();
-            const auto segment = [&](bool familiem, int n, const Punt4& a, const Punt4& b) {
-                if (d.punten.size() - rijbegin >= size_t(perrij)) return;
-                const auto punt = [&](double t) {
-                    return oppervlak(f, familiem ? rasterpunt(e, mmax, nmax, m, n + t) : rasterpunt(e, mmax, nmax, m + t, n));
-                };
-                const size_t begin = d.punten.size();
-                if (verfijn(punt, a, b, tol, d.punten))
-                    d.segmenten.push_back({Fijnlijnen::sleutel(familiem, m, n, kolommen), uint32_t(begin),
-                                           uint32_t(d.punten.size())});
-            };
-            for (int n = 0; n <= hn; ++n) {
-                if (n < hn && !(hn >= 2 && dn[size_t(n)] <= tol2 && dn[size_t(n) + 1] <= tol2))
-                    segment(true, n, netpunt4(m, n), netpunt4(m, n + 1));
-                if (m < hm && !(hm >= 2 && em[size_t(n)] <= tol2 && emvolgende[size_t(n)] <= tol2))
-                    segment(false, n, netpunt4(m, n), netpunt4(m + 1, n));
-            }
-            std::swap(em, emvolgende);
+        langsm(m, em);
+        // d(m, .): along line m, through n - 1, n, n + 1.
+        if (hn >= 2) {
+            const float *p[4], *q[4], *r[4];
+            rij(m, 0, p);
+            rij(m, 1, q);
+            rij(m, 2, r);
+            tweedeverschillen(p, q, r, hn - 1, dn.data() + 1);
         }
-    });
+        if (m < hm) langsm(m + 1, emvolgende);
+        const size_t rijbegin = d.punten.size();
+        const auto segment = [&](bool familiem, int n, const Punt4& a, const Punt4& b) {
+            if (d.punten.size() - rijbegin >= size_t(perrij)) return;
+            const auto punt = [&](double t) {
+                return oppervlak(f, familiem ? rasterpunt(e, mmax, nmax, m, n + t) : rasterpunt(e, mmax, nmax, m + t, n));
+            };
+            const size_t begin = d.punten.size();
+            if (verfijn(punt, a, b, tol, d.punten))
+                d.segmenten.push_back({Fijnlijnen::sleutel(familiem, m, n, kolommen), uint32_t(begin),
+                                       uint32_t(d.punten.size())});
+        };
+        for (int n = 0; n <= hn; ++n) {
+            if (n < hn && !(hn >= 2 && dn[size_t(n)] <= tol2 && dn[size_t(n) + 1] <= tol2))
+                segment(true, n, netpunt4(m, n), netpunt4(m, n + 1));
+            if (m < hm && !(hm >= 2 && em[size_t(n)] <= tol2 && emvolgende[size_t(n)] <= tol2))
+                segment(false, n, netpunt4(m, n), netpunt4(m + 1, n));
+        }
+        d.punten.shrink_to_fit();
+        d.segmenten.shrink_to_fit();
+    }, bezig);
+    if (!af) return false;
 
+    size_t aantalsegmenten = 0, aantalpunten = 0;
+    for (const Deel& d : delen) {
+        aantalsegmenten += d.segmenten.size();
+        aantalpunten += d.punten.size();
+    }
     std::vector<Fijnlijnen::Segment> segmenten;
     std::vector<Fijnpunt> punten;
+    segmenten.reserve(aantalsegmenten);
+    punten.reserve(aantalpunten);
     for (Deel& d : delen) {
         const uint32_t verschuiving = uint32_t(punten.size());
         for (Fijnlijnen::Segment s : d.segmenten) {
@@ -173,6 +184,8 @@ void verfijneigenfunctie(const Eigenfunctie& e, float mmaxf, float nmaxf) {
             segmenten.push_back(s);
         }
         punten.insert(punten.end(), d.punten.begin(), d.punten.end());
+        d = Deel{};
     }
     zetfijnlijnen(w.fijn, kolommen, rijen, std::move(segmenten), std::move(punten));
+    return true;
 }

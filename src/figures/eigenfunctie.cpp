@@ -347,15 +347,18 @@ bool berekeneigenfunctie() {
     const int hm = lushoogste(mmax, netwerk.x1.hoogstem());
     const int hn = lushoogste(nmax, netwerk.x1.hoogsten());
     netwerk.gaten = true;
+    // One busy line for the points and their refinement.
+    Bezigregel bezig;
+    bezig.deel(0, 50);
     // Each point depends on its own (m, n) only.
-    const bool af = rekenrijen(hm + 1, hn + 1, [&](int m) {
+    bool af = rekenrijen(hm + 1, hn + 1, [&](int m) {
         for (int n = 0; n <= hn; ++n) {
             float a1, a2;
             eigenpunt(e, mmax, nmax, m, n, a1, a2);
             netpunt(e.formule, a1, a2, netwerk.x1(m, n), netwerk.x2(m, n), netwerk.y1(m, n), netwerk.y2(m, n));
         }
-    });
+    }, &bezig);
     // The lines are refined once the whole network is there.
-    if (af) verfijneigenfunctie(e, mmax, nmax);
+    if (af) af = verfijneigenfunctie(e, mmax, nmax, &bezig, 50, 100);
     return af;
 }
