@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <mutex>
 #include <numbers>
 #include <vector>
 
@@ -37,10 +38,6 @@ Punt4 netpunt4(int m, int n) {
 
 double grootte(const Punt4& p) { return std::sqrt(p.x1 * p.x1 + p.x2 * p.x2 + p.y1 * p.y1 + p.y2 * p.y2); }
 
-struct Deel {
-    std::vector<Fijnlijnen::Segment> segmenten;
-    std::vector<Fijnpunt> punten;
-};
 
 }  // namespace
 
@@ -128,12 +125,26 @@ bool verfijneigenfunctie(const Eigenfunctie& e, float mmaxf, float nmaxf, Bezigr
         rij(m + 1, 0, r);
         tweedeverschillen(p, q, r, kolommen, uit.data());
     };
-    // A row at a time, so that Escape stops it between rows; each row keeps
-    // its own points, no more than it holds, until they are joined.
-    std::vector<Deel> delen(static_cast<size_t>(rijen));
+    // A row at a time, so that Escape stops it between rows. A finished
+    // row's points join the others' at once, in the order the rows finish
+    // (a segment's points stay together, which is all the drawing needs):
+    // room for the most the rows can add is reserved, so that the points
+    // are never moved and only those made take memory. Its segments wait in
+    // the row's list, which is small, to be joined in the order of their keys.
+    // A segment adds at most two points for each of its 2^verfijndiepte
+    // pieces, and a row stops taking segments once past its share.
+    const size_t stukpunten = size_t(2) << verfijndiepte;
+    const size_t rijhoogstens = std::min(size_t(perrij) + stukpunten, size_t(2 * kolommen) * stukpunten);
+    std::vector<Fijnpunt> punten;
+    punten.reserve(size_t(rijen) * rijhoogstens);
+    std::mutex puntenslot;
+    std::vector<std::vector<Fijnlijnen::Segment>> rijsegmenten(static_cast<size_t>(rijen));
     if (bezig) bezig->deel(van + (tot - van) / 10, tot);
     const bool af = rekenrijen(rijen, 2LL * kolommen, [&](int m) {
-        Deel& d = delen[size_t(m)];
+        struct {
+            std::vector<Fijnlijnen::Segment>& segmenten;
+            std::vector<Fijnpunt> punten;
+        } d{rijsegmenten[size_t(m)], {}};
         std::vector<float> dn(size_t(kolommen), 0.0f), em(size_t(kolommen), 0.0f), emvolgende(size_t(kolommen), 0.0f);
         langsm(m, em);
         // d(m, .): along line m, through n - 1, n, n + 1.
@@ -162,29 +173,25 @@ bool verfijneigenfunctie(const Eigenfunctie& e, float mmaxf, float nmaxf, Bezigr
             if (m < hm && !(hm >= 2 && em[size_t(n)] <= tol2 && emvolgende[size_t(n)] <= tol2))
                 segment(false, n, netpunt4(m, n), netpunt4(m + 1, n));
         }
-        d.punten.shrink_to_fit();
+        if (d.punten.empty()) return;
+        const std::lock_guard<std::mutex> slot(puntenslot);
+        const uint32_t verschuiving = uint32_t(punten.size());
+        punten.insert(punten.end(), d.punten.begin(), d.punten.end());
+        for (Fijnlijnen::Segment& s : d.segmenten) {
+            s.begin += verschuiving;
+            s.eind += verschuiving;
+        }
         d.segmenten.shrink_to_fit();
     }, bezig);
     if (!af) return false;
 
-    size_t aantalsegmenten = 0, aantalpunten = 0;
-    for (const Deel& d : delen) {
-        aantalsegmenten += d.segmenten.size();
-        aantalpunten += d.punten.size();
-    }
+    size_t aantalsegmenten = 0;
+    for (const auto& r : rijsegmenten) aantalsegmenten += r.size();
     std::vector<Fijnlijnen::Segment> segmenten;
-    std::vector<Fijnpunt> punten;
     segmenten.reserve(aantalsegmenten);
-    punten.reserve(aantalpunten);
-    for (Deel& d : delen) {
-        const uint32_t verschuiving = uint32_t(punten.size());
-        for (Fijnlijnen::Segment s : d.segmenten) {
-            s.begin += verschuiving;
-            s.eind += verschuiving;
-            segmenten.push_back(s);
-        }
-        punten.insert(punten.end(), d.punten.begin(), d.punten.end());
-        d = Deel{};
+    for (auto& r : rijsegmenten) {
+        segmenten.insert(segmenten.end(), r.begin(), r.end());
+        r = {};
     }
     zetfijnlijnen(w.fijn, kolommen, rijen, std::move(segmenten), std::move(punten));
     return true;

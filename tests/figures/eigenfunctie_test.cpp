@@ -641,6 +641,35 @@ TEST(Eigenfunctie, ComputationStopsOnEscapeOrClose) {
     setPieceMinimum(0);
 }
 
+// Escape during the refinement of the lines stops it at its next look, as
+// it stops the points: nothing refined is kept, and from the menu the
+// figure is computed again. Closing the window ends the program there too.
+TEST(Eigenfunctie, RefinementStopsOnEscapeOrClose) {
+    setThreadCount(1);
+    for (const bool sluit : {false, true}) {
+        Proef p("\"arg(exp(1000iX))\" enter enter enter enter enter enter \"200\" enter \"200\" enter enter");
+        ASSERT_TRUE(dialoog(p));
+        netwerk.dimensioneer();
+        // The points' rows look once each, the refinement's first pass
+        // (removable points) once a row, then its segments: Escape at the
+        // third row of those.
+        const int na = 201 + 201 + 3;
+        Onderbreker o(na, sluit);
+        setBackend(&o);
+        if (sluit) EXPECT_THROW(berekeneigenfunctie(), ProgramEnd);
+        else EXPECT_FALSE(berekeneigenfunctie());
+        EXPECT_EQ(o.polls_, na);
+        EXPECT_TRUE(netwerk.fijn.leeg());
+        setBackend(&p.script());
+        // Not stopped, the same function refines.
+        if (!sluit) {
+            EXPECT_TRUE(berekeneigenfunctie());
+            EXPECT_FALSE(netwerk.fijn.leeg());
+        }
+    }
+    setThreadCount(0);
+}
+
 // A computation that takes longer than half a second says so on row 30,
 // with how far it is, and row 30 is blank again after it.
 TEST(Eigenfunctie, BusyLineAfterHalfASecond) {
@@ -659,4 +688,18 @@ TEST(Eigenfunctie, BusyLineAfterHalfASecond) {
         if (m == 7) rijen.push_back(rij(30));
     });
     EXPECT_EQ(rijen[1], leeg(80));
+    // Two passes of one computation share one line: the second counts on
+    // from the first's share, and the line stays between them.
+    {
+        Bezigregel bezig;
+        bezig.deel(0, 50);
+        EXPECT_TRUE(rekenrijen(4, 1, [&](int) { std::this_thread::sleep_for(std::chrono::milliseconds(150)); }, &bezig));
+        EXPECT_EQ(rij(30).substr(5, 10), "bezig: 50%");
+        bezig.deel(50, 100);
+        EXPECT_TRUE(rekenrijen(4, 1, [&](int m) {
+            if (m == 3) rijen.push_back(rij(30));
+        }, &bezig));
+        EXPECT_EQ(rijen[2].substr(5, 10), "bezig: 87%");
+    }
+    EXPECT_EQ(rij(30), leeg(80));
 }
