@@ -35,15 +35,44 @@ void formuleregels(std::initializer_list<std::string_view> regels) {
     printLine();
 }
 
+// The number entry of the built-in figures: an empty answer is 0, and 0 the
+// default. A refused one is answered as the typed function's dialog does,
+// on the row under the prompt, and the prompt is asked again in its place.
 static float vraag(std::initializer_list<std::string_view> beschrijving, std::string_view prompt,
                    float standaard, bool leegregel, float laagste, float hoogste) {
     setColor(7);
     if (leegregel) printLine();
     for (std::string_view r : beschrijving) printLine(vertaal(r));
-    setColor(11);
-    float waarde = readNumber(vertaal(prompt), laagste, hoogste);
-    setColor(7);
-    return waarde == 0 ? standaard : waarde;
+    const int rij = cursorRow();
+    bool gemeld = false;
+    for (;;) {
+        setColor(11);
+        const std::string regel = readText(vertaal(prompt));
+        float waarde = 0;
+        bool goed = regel.find_first_not_of(' ') == std::string::npos;
+        if (!goed) {
+            const std::optional<float> v = parseNumber(regel);
+            goed = v && *v >= laagste && *v <= hoogste;
+            if (goed) waarde = *v;
+        }
+        if (goed) {
+            if (gemeld) {
+                const int r = cursorRow(), k = cursorColumn();
+                wisrij(meldrij(rij));
+                if (meldrij(rij) == 28) hintrij();
+                locate(r, k);
+            }
+            setColor(7);
+            return waarde == 0 ? standaard : waarde;
+        }
+        wisrij(rij);
+        wisrij(meldrij(rij));
+        locate(meldrij(rij), 1);
+        setColor(12);
+        print(vertaal("Redo from start"));
+        gemeld = true;
+        locate(rij, 1);
+    }
 }
 
 float vraagparameter(std::initializer_list<std::string_view> beschrijving, std::string_view prompt,
