@@ -38,6 +38,37 @@ Punt4 netpunt4(int m, int n) {
 
 double grootte(const Punt4& p) { return std::sqrt(p.x1 * p.x1 + p.x2 * p.x2 + p.y1 * p.y1 + p.y2 * p.y2); }
 
+// A coordinate of the grid's plane that is zero at both ends of a segment
+// (the segment lies on an axis) is that zero, with its sign, at every point
+// between them too: so the points between lie on the same side of a branch
+// cut along the axis as the ends (a ray of a polar grid with a negative
+// radius lies on the negative real axis, approached from above as its grid
+// points are, not from below as the sine of its angle would put it).
+double opas(double c, double a, double b) {
+    if (a == 0 && b == 0 && std::signbit(a) == std::signbit(b)) return std::copysign(0.0, a);
+    return c;
+}
+
+// How often the values of F at the corners of a cell of the grid, taken in
+// turn (m, n), (m, n+1), (m+1, n+1), (m+1, n), wind around 0: by the
+// argument principle the zeros less the poles inside the cell, as far as
+// four values can tell (each side taken as the straight way between its two
+// values, which turns less than half a turn). 0 where a corner has no value.
+// The count is exact arithmetic on the signs, so that the cells on the two
+// sides of a segment add up to the two together.
+int winding(const float* w1[4], const float* w2[4]) {
+    int k = 0;
+    for (int j = 0; j < 4; ++j) {
+        const float a1 = *w1[j], a2 = *w2[j], b1 = *w1[(j + 1) % 4], b2 = *w2[(j + 1) % 4];
+        if (!(std::isfinite(a1) && std::isfinite(a2) && std::isfinite(b1) && std::isfinite(b2))) return 0;
+        // Crossing the positive real axis upwards or downwards.
+        const double kruis = double(a1) * b2 - double(a2) * b1;
+        if (a2 <= 0 && b2 > 0 && kruis > 0) ++k;
+        else if (b2 <= 0 && a2 > 0 && kruis < 0) --k;
+    }
+    return k;
+}
+
 
 }  // namespace
 
@@ -117,6 +148,25 @@ bool verfijneigenfunctie(const Eigenfunctie& e, float mmaxf, float nmaxf, Bezigr
     };
     // e(m, .): along the lines n, through rows m - 1, m, m + 1; 0 on the
     // first and last rows, where only the other side counts.
+    // The windings of the cells between rows r and r + 1, none outside the
+    // grid. A segment whose cells on either side, or the two together, wind
+    // holds or borders a pole (or a zero): it is looked at, whatever its
+    // neighbours say, so that a pole between two points of a segment is not
+    // drawn through.
+    const auto cellen = [&](int r, std::vector<int>& uit) {
+        std::fill(uit.begin(), uit.end(), 0);
+        if (r < 0 || r >= hm) return;
+        for (int n = 0; n < hn; ++n) {
+            const int hm4[4] = {r, r, r + 1, r + 1}, hn4[4] = {n, n + 1, n + 1, n};
+            const float* w1[4];
+            const float* w2[4];
+            for (int j = 0; j < 4; ++j) {
+                w1[j] = f.omgekeerd ? &w.x1(hm4[j], hn4[j]) : &w.y1(hm4[j], hn4[j]);
+                w2[j] = f.omgekeerd ? &w.x2(hm4[j], hn4[j]) : &w.y2(hm4[j], hn4[j]);
+            }
+            uit[size_t(n)] = winding(w1, w2);
+        }
+    };
     const auto langsm = [&](int m, std::vector<float>& uit) {
         if (m <= 0 || m >= hm) return std::fill(uit.begin(), uit.end(), 0.0f);
         const float *p[4], *q[4], *r[4];
@@ -156,11 +206,20 @@ bool verfijneigenfunctie(const Eigenfunctie& e, float mmaxf, float nmaxf, Bezigr
             tweedeverschillen(p, q, r, hn - 1, dn.data() + 1);
         }
         if (m < hm) langsm(m + 1, emvolgende);
+        std::vector<int> onder(size_t(std::max(hn, 1)), 0), boven(size_t(std::max(hn, 1)), 0);
+        cellen(m - 1, onder);
+        cellen(m, boven);
+        const auto pool = [&](int a, int b) { return a != 0 || b != 0 || a + b != 0; };
         const size_t rijbegin = d.punten.size();
         const auto segment = [&](bool familiem, int n, const Punt4& a, const Punt4& b) {
             if (d.punten.size() - rijbegin >= size_t(perrij)) return;
+            // The ends in the grid's plane.
+            const double a1 = f.omgekeerd ? a.y1 : a.x1, a2 = f.omgekeerd ? a.y2 : a.x2;
+            const double b1 = f.omgekeerd ? b.y1 : b.x1, b2 = f.omgekeerd ? b.y2 : b.x2;
             const auto punt = [&](double t) {
-                return oppervlak(f, familiem ? rasterpunt(e, mmax, nmax, m, n + t) : rasterpunt(e, mmax, nmax, m + t, n));
+                Complex z = familiem ? rasterpunt(e, mmax, nmax, m, n + t) : rasterpunt(e, mmax, nmax, m + t, n);
+                z = {opas(z.real(), a1, b1), opas(z.imag(), a2, b2)};
+                return oppervlak(f, z);
             };
             const size_t begin = d.punten.size();
             if (verfijn(punt, a, b, tol, d.punten))
@@ -168,9 +227,11 @@ bool verfijneigenfunctie(const Eigenfunctie& e, float mmaxf, float nmaxf, Bezigr
                                        uint32_t(d.punten.size())});
         };
         for (int n = 0; n <= hn; ++n) {
-            if (n < hn && !(hn >= 2 && dn[size_t(n)] <= tol2 && dn[size_t(n) + 1] <= tol2))
+            if (n < hn && !(hn >= 2 && dn[size_t(n)] <= tol2 && dn[size_t(n) + 1] <= tol2 &&
+                            !pool(onder[size_t(n)], boven[size_t(n)])))
                 segment(true, n, netpunt4(m, n), netpunt4(m, n + 1));
-            if (m < hm && !(hm >= 2 && em[size_t(n)] <= tol2 && emvolgende[size_t(n)] <= tol2))
+            if (m < hm && !(hm >= 2 && em[size_t(n)] <= tol2 && emvolgende[size_t(n)] <= tol2 &&
+                            !pool(n > 0 ? boven[size_t(n - 1)] : 0, n < hn ? boven[size_t(n)] : 0)))
                 segment(false, n, netpunt4(m, n), netpunt4(m + 1, n));
         }
         if (d.punten.empty()) return;

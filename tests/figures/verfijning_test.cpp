@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <complex>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -67,7 +68,78 @@ std::vector<Stuk> stukkeninhetxvlak() {
     return stukken;
 }
 
+// Every piece the segments draw, in the four coordinates, as the points of
+// the segment from its start, its refined points and its end; a point of
+// NaNs breaks the line.
+struct Stuk4 {
+    Punt4 a, b;
+};
+std::vector<Stuk4> stukken4() {
+    const Netwerk& w = netwerk;
+    const auto punt = [&](int m, int n) { return Punt4{w.x1(m, n), w.x2(m, n), w.y1(m, n), w.y2(m, n)}; };
+    std::vector<Stuk4> uit;
+    const int hm = w.x1.hoogstem(), hn = w.x1.hoogsten();
+    for (int m = 0; m <= hm; ++m)
+        for (int n = 0; n <= hn; ++n)
+            for (const bool familiem : {true, false}) {
+                if (familiem ? n >= hn : m >= hm) continue;
+                std::vector<Punt4> lijn = {punt(m, n)};
+                if (const Fijnlijnen::Segment* s = w.fijn.segment(familiem, m, n))
+                    for (uint32_t i = s->begin; i < s->eind; ++i) {
+                        const Fijnpunt& q = w.fijn.punten[i];
+                        lijn.push_back({q.x1, q.x2, q.y1, q.y2});
+                    }
+                lijn.push_back(familiem ? punt(m, n + 1) : punt(m + 1, n));
+                for (size_t i = 0; i + 1 < lijn.size(); ++i)
+                    if (lijn[i].eindig() && lijn[i + 1].eindig()) uit.push_back({lijn[i], lijn[i + 1]});
+            }
+    return uit;
+}
+
+// How far the drawn pieces lie off the surface Y = F(X) at their middles, in
+// pixels of the window that fac and the surface's size give: F evaluated
+// here, on its own.
+double verstafinpixels(const std::function<std::complex<double>(std::complex<double>)>& F) {
+    double omvang = 0;
+    const Netwerk& w = netwerk;
+    for (int m = 0; m <= w.x1.hoogstem(); ++m)
+        for (int n = 0; n <= w.x1.hoogsten(); ++n) {
+            const Punt4 p{w.x1(m, n), w.x2(m, n), w.y1(m, n), w.y2(m, n)};
+            if (p.eindig()) omvang = std::max(omvang, std::sqrt(p.x1 * p.x1 + p.x2 * p.x2 + p.y1 * p.y1 + p.y2 * p.y2));
+        }
+    const double pixel = 2 * 1.02 * std::fabs(double(toestand.fac)) * omvang / 480;
+    double verst = 0;
+    for (const Stuk4& s : stukken4()) {
+        const std::complex<double> x(0.5 * (s.a.x1 + s.b.x1), 0.5 * (s.a.x2 + s.b.x2));
+        const std::complex<double> koorde(0.5 * (s.a.y1 + s.b.y1), 0.5 * (s.a.y2 + s.b.y2));
+        const std::complex<double> y = F(x);
+        const double af = std::isfinite(std::abs(y)) ? std::abs(y - koorde) / pixel : HUGE_VAL;
+        verst = std::max(verst, af);
+    }
+    return verst;
+}
+
 }  // namespace
+
+// A pole between two points of a grid line, whose neighbours are smooth:
+// the segment that holds it is looked at all the same, and no piece drawn
+// lies more than 2 pixels off the surface.
+TEST(Verfijning, APoleInTheMiddleOfASegmentIsNotDrawnThrough) {
+    using C = std::complex<double>;
+    const struct {
+        const char* tekst;
+        std::function<C(C)> F;
+    } gevallen[] = {
+        {"0.0001/(z-0.1)", [](C z) { return 0.0001 / (z - 0.1); }},
+        {"z^6+0.01/(z-0.1)", [](C z) { return z * z * z * z * z * z + 0.01 / (z - 0.1); }},
+        {"0.0001/(z-0.13-0.4i)", [](C z) { return 0.0001 / (z - C(0.13, 0.4)); }},  // off the grid's midpoints
+    };
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.tekst);
+        getekend(standaard(g.tekst));
+        EXPECT_LE(verstafinpixels(g.F), 2.0);
+    }
+}
 
 // On the default grid these bend by less than a pixel between the grid's
 // points: nothing is refined, and every segment is the straight line it was.
