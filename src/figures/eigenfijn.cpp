@@ -149,7 +149,7 @@ bool verfijneigenfunctie(const Eigenfunctie& e, float mmaxf, float nmaxf, Bezigr
     // e(m, .): along the lines n, through rows m - 1, m, m + 1; 0 on the
     // first and last rows, where only the other side counts.
     // The windings of the cells between rows r and r + 1, none outside the
-    // grid. A segment whose cells on either side, or the two together, wind
+    // grid. A segment whose cells on either side wind, alone or together,
     // holds or borders a pole (or a zero): it is looked at, whatever its
     // neighbours say, so that a pole between two points of a segment is not
     // drawn through.
@@ -209,7 +209,8 @@ bool verfijneigenfunctie(const Eigenfunctie& e, float mmaxf, float nmaxf, Bezigr
         std::vector<int> onder(size_t(std::max(hn, 1)), 0), boven(size_t(std::max(hn, 1)), 0);
         cellen(m - 1, onder);
         cellen(m, boven);
-        const auto pool = [&](int a, int b) { return a != 0 || b != 0 || a + b != 0; };
+        // Two cells that wind together have one that winds on its own.
+        const auto pool = [&](int a, int b) { return a != 0 || b != 0; };
         const size_t rijbegin = d.punten.size();
         const auto segment = [&](bool familiem, int n, const Punt4& a, const Punt4& b) {
             if (d.punten.size() - rijbegin >= size_t(perrij)) return;

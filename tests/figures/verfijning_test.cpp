@@ -141,6 +141,57 @@ TEST(Verfijning, APoleInTheMiddleOfASegmentIsNotDrawnThrough) {
     }
 }
 
+// z^(1/3) is continuous at its branch point 0, steep without bound there:
+// the segments from 0 are followed to it without a break, on both grids,
+// while the cut beside it is still a gap; every piece lies on the surface.
+TEST(Verfijning, NoGapAtABranchPointWhereTheFunctionIsContinuous) {
+    const auto wortel3 = [](std::complex<double> z) { return std::pow(z, 1.0 / 3); };
+    for (const char* f : {"z^(1/3)", "cbrt(z)"}) {
+        for (const bool polair : {false, true}) {
+            SCOPED_TRACE(std::string(f) + (polair ? " polar" : " cartesian"));
+            getekend("\"" + std::string(f) + "\"" +
+                     (polair ? " enter 2 enter enter enter enter enter enter" : " enter enter enter enter enter enter enter enter enter"));
+            // The segments with an end at 0.
+            const Netwerk& w = netwerk;
+            int vanuit0 = 0, breuken = 0;
+            for (int m = 0; m <= w.x1.hoogstem(); ++m)
+                for (int n = 0; n <= w.x1.hoogsten(); ++n)
+                    for (const bool familiem : {true, false}) {
+                        if (familiem ? n >= w.x1.hoogsten() : m >= w.x1.hoogstem()) continue;
+                        const int m2 = familiem ? m : m + 1, n2 = familiem ? n + 1 : n;
+                        const bool bij0 = (w.x1(m, n) == 0 && w.x2(m, n) == 0) != (w.x1(m2, n2) == 0 && w.x2(m2, n2) == 0);
+                        if (!bij0) continue;
+                        ++vanuit0;
+                        if (const Fijnlijnen::Segment* s = w.fijn.segment(familiem, m, n))
+                            for (uint32_t i = s->begin; i < s->eind; ++i) breuken += std::isnan(w.fijn.punten[i].x1);
+                    }
+            EXPECT_EQ(vanuit0, polair ? 37 : 4);
+            EXPECT_EQ(breuken, 0);
+            EXPECT_LE(verstafinpixels(wortel3), 2.0);
+        }
+    }
+}
+
+// With a negative rtot the polar grid's 0 degree ray lies on the negative
+// real axis, its grid points on the upper side of sqrt's cut (x2 = +0): the
+// points between them are on that side too, the whole ray on one sheet.
+TEST(Verfijning, ANegativeRadiusRayStaysOnOneSheet) {
+    getekend("\"sqrt(z)\" enter 2 enter enter \"-2\" enter enter enter enter");
+    const Netwerk& w = netwerk;
+    ASSERT_LT(w.x1(0, 10), 0);
+    for (int n = 0; n < 10; ++n) {
+        EXPECT_FALSE(std::signbit(w.x2(0, n + 1))) << n;
+        if (const Fijnlijnen::Segment* s = w.fijn.segment(true, 0, n))
+            for (uint32_t i = s->begin; i < s->eind; ++i) {
+                const Fijnpunt& q = w.fijn.punten[i];
+                EXPECT_FALSE(std::isnan(q.x1)) << "a break in segment " << n;
+                EXPECT_TRUE(q.x2 == 0 && !std::signbit(q.x2)) << n << ": " << q.x2;
+                EXPECT_GT(q.y2, 0) << n;  // the upper sheet: sqrt of -r + 0i is +i sqrt(r)
+            }
+    }
+    EXPECT_LE(verstafinpixels([](std::complex<double> z) { return std::sqrt(z); }), 2.0);
+}
+
 // On the default grid these bend by less than a pixel between the grid's
 // points: nothing is refined, and every segment is the straight line it was.
 TEST(Verfijning, SmoothFunctionsOnTheDefaultGridStayStraight) {
