@@ -119,8 +119,10 @@ bool verfijneigenfunctie(const Eigenfunctie& e, float mmaxf, float nmaxf, Bezigr
             if (!(std::abs(dm) > 0)) dm = Complex(0, 1) * dn;  // the centre of a disc
             const Complex sn = 1e-5 * dn, sm = 1e-5 * std::abs(dn) * dm / std::abs(dm);
             Complex waarde;
-            if (!ophefbaar(reken(f, a + sn), reken(f, a - sn), reken(f, a + sm), reken(f, a - sm), tol, waarde))
-                continue;
+            double e1, e2, e3, e4;
+            const Complex n1 = rekenmetfout(f, a + sn, e1), n2 = rekenmetfout(f, a - sn, e2);
+            const Complex m1 = rekenmetfout(f, a + sm, e3), m2 = rekenmetfout(f, a - sm, e4);
+            if (!ophefbaar(n1, n2, m1, m2, tol, waarde, std::max({e1, e2, e3, e4}))) continue;
             const float w1 = float(waarde.real()), w2 = float(waarde.imag());
             if (!std::isfinite(w1) || !std::isfinite(w2)) continue;
             if (f.omgekeerd) {

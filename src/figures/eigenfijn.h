@@ -15,6 +15,7 @@ bool verfijneigenfunctie(const Eigenfunctie& e, float mmax, float nmax, Bezigreg
                          int tot = 100);
 
 // The most refined points a row of the grid may add: the whole stays within
-// some two million points (48 MB with their projection) on any grid, and a
-// row past its share draws the rest of its segments straight.
+// some two million points (about 55 MB with their projection and segments)
+// on any grid, and a row past its share draws the rest of its segments
+// straight.
 int fijnpuntenperrij(int rijen);

@@ -608,6 +608,73 @@ Complex reken(const Formule& f, Complex x) {
     return n > 0 ? s[0] : Complex(0, 0);
 }
 
+Complex rekenmetfout(const Formule& f, Complex x, double& fout) {
+    constexpr double eps = 0x1p-52;
+    Complex s[stapelruimte];
+    double e[stapelruimte];
+    int n = 0;
+    for (const Stap& st : f.stappen) {
+        switch (st.soort) {
+            case Stap::x:
+                s[n] = x;
+                e[n++] = 0;
+                break;
+            case Stap::getal:
+                s[n] = f.getallen[st.index];
+                e[n] = eps * std::abs(s[n]);
+                ++n;
+                break;
+            case Stap::neg: s[n - 1] = tegengesteld(s[n - 1]); break;
+            case Stap::functie: {
+                const Complex a = s[n - 1];
+                const Complex r = pasfunctie(Functie(st.index), a);
+                // The slope from a step of the operand's own error (or a
+                // relative step where it has none) beside it.
+                double stap = e[n - 1];
+                if (!(stap > 0)) stap = 0x1p-26 * std::max(std::abs(a), 1e-300);
+                const double helling = std::abs(pasfunctie(Functie(st.index), a + stap) - r) / stap;
+                s[n - 1] = r;
+                e[n - 1] = (std::isfinite(helling) ? helling * e[n - 1] : HUGE_VAL) + 4 * eps * std::abs(r);
+                break;
+            }
+            case Stap::plus:
+            case Stap::min: {
+                --n;
+                s[n - 1] = st.soort == Stap::plus ? s[n - 1] + s[n] : s[n - 1] - s[n];
+                e[n - 1] += e[n] + eps * (std::abs(s[n - 1]) + std::abs(s[n]));
+                break;
+            }
+            case Stap::maal: {
+                --n;
+                const Complex a = s[n - 1], b = s[n];
+                s[n - 1] = a * b;
+                e[n - 1] = std::abs(a) * e[n] + std::abs(b) * e[n - 1] + 2 * eps * std::abs(s[n - 1]);
+                break;
+            }
+            case Stap::deel: {
+                --n;
+                const Complex a = s[n - 1], b = s[n];
+                s[n - 1] = a / b;
+                e[n - 1] = (e[n - 1] + std::abs(s[n - 1]) * e[n]) / std::abs(b) + 2 * eps * std::abs(s[n - 1]);
+                break;
+            }
+            case Stap::tot: {
+                --n;
+                const Complex a = s[n - 1], b = s[n];
+                const Complex r = macht(a, b);
+                const double ra = std::abs(a) > 0 ? e[n - 1] / std::abs(a) : HUGE_VAL;
+                const double lna = std::abs(a) > 0 ? std::abs(std::log(a)) : 0;
+                s[n - 1] = r;
+                e[n - 1] = std::abs(r) * (std::abs(b) * ra + lna * e[n] + eps * (std::log2(std::abs(b) + 1) + 2));
+                break;
+            }
+        }
+    }
+    fout = n > 0 ? e[0] : 0;
+    if (std::isnan(fout)) fout = HUGE_VAL;
+    return n > 0 ? s[0] : Complex(0, 0);
+}
+
 void netwaarde(const Formule& f, float a1, float a2, float& w1, float& w2) {
     const Complex w = reken(f, Complex(a1, a2));
     w1 = float(w.real());

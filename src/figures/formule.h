@@ -134,3 +134,10 @@ std::string_view functiedeel(std::string_view tekst);
 // more than it holds.
 constexpr int stapelruimte = 64;
 Complex reken(const Formule& f, Complex x);
+// F at x as reken gives it, and in fout a bound of its rounding error (an
+// absolute one, as a first-order estimate): each step's rounding of the
+// size of its result, and what its operands bring, through sums, products,
+// powers and functions (their slope taken from a second evaluation). Where
+// terms cancel (1 - cos(x) at small x) the bound is the size of the terms
+// over the size of what is left, which no fixed relative tolerance knows.
+Complex rekenmetfout(const Formule& f, Complex x, double& fout);

@@ -107,7 +107,9 @@ bool verfijn(Punt punt, const Punt4& a, const Punt4& b, double tol, std::vector<
 // each of the two families' directions: n1, n2 along one, m1, m2 along the
 // other. The singularity is removable when all four are values, each pair
 // differs by no more than tol (no jump across the point), and the two pairs'
-// means, in which the first-order terms cancel, agree to 1e-9 relative; the
+// means, in which the first-order terms cancel, agree to 1e-9 relative or
+// to four times ruis, a bound of the values' rounding errors (which is
+// large where the function's terms cancel, as in (1 - cos z)/z^2); the
 // value is then their mean.
 bool ophefbaar(std::complex<double> n1, std::complex<double> n2, std::complex<double> m1, std::complex<double> m2,
-               double tol, std::complex<double>& waarde);
+               double tol, std::complex<double>& waarde, double ruis = 0);

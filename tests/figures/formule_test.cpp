@@ -366,3 +366,27 @@ TEST(Formule, SameValuesAsTheBuiltInFigures) {
         EXPECT_GT(punten, 50);
     }
 }
+
+// The value with a bound of its rounding: the very value reken gives, and a
+// bound that is large exactly where terms cancel.
+TEST(Formule, RoundingBoundFollowsTheTermsThatCancel) {
+    const struct {
+        const char* tekst;
+        Complex x;
+        double laagste, hoogste;  // the bound relative to |F(x)|
+    } gevallen[] = {
+        {"X^2+1", Complex(0.5, 0.25), 0, 1e-14},
+        {"sin(X)*exp(X)/X", Complex(0.3, -0.2), 0, 1e-14},
+        {"(1-cos(X))/X^2", 2e-6, 1e-6, 1e-2},      // 1 - cos: terms of 1 leave 2e-12
+        {"(exp(X)-1-X)/X^2", Complex(0, 2e-6), 1e-6, 1e-2},
+    };
+    for (const auto& g : gevallen) {
+        const Leesuitslag u = leesformule(g.tekst);
+        ASSERT_TRUE(u.goed()) << g.tekst;
+        double fout = -1;
+        const Complex w = rekenmetfout(u.formule, g.x, fout);
+        EXPECT_EQ(w, reken(u.formule, g.x)) << g.tekst;
+        EXPECT_GE(fout / std::abs(w), g.laagste) << g.tekst;
+        EXPECT_LE(fout / std::abs(w), g.hoogste) << g.tekst;
+    }
+}

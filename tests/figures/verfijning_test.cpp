@@ -294,6 +294,46 @@ TEST(Verfijning, RemovableSingularitiesAreFilled) {
     for (int m = 0; m <= 36; m += 9) EXPECT_FLOAT_EQ(netwerk.y1(m, 0), 1.0f) << m;
 }
 
+// Where the terms that cancel leave only a second-order rest, rounding
+// shows in it; the test allows for that, on both grids (every centre point
+// of the polar disc), and still leaves out what has no limit.
+TEST(Verfijning, RemovableSingularitiesOfTheSecondOrderAreFilled) {
+    const struct {
+        const char* tekst;
+        bool gevuld;
+        double waarde;
+    } gevallen[] = {
+        {"(1-cos(z))/z^2", true, 0.5},
+        {"(sin(z)-z)/z^3", true, -1.0 / 6},
+        {"(exp(z)-1-z)/z^2", true, 0.5},
+        {"(1-cos(z))/z^3", false, 0},  // 1/(2z): a pole
+        {"1/z^2", false, 0},
+    };
+    for (const auto& g : gevallen) {
+        for (const bool polair : {false, true}) {
+            SCOPED_TRACE(std::string(g.tekst) + (polair ? " polar" : " cartesian"));
+            getekend("\"" + std::string(g.tekst) + "\"" +
+                     (polair ? " enter 2 enter enter enter enter enter enter"
+                             : " enter enter enter enter enter enter enter enter enter"));
+            std::vector<std::pair<int, int>> punten;
+            if (polair)
+                for (int m = 0; m <= 36; ++m) punten.push_back({m, 0});
+            else
+                punten.push_back({10, 10});
+            int gevuld = 0;
+            for (const auto& [m, n] : punten) {
+                ASSERT_EQ(netwerk.x1(m, n), 0);
+                const std::complex<double> w(netwerk.y1(m, n), netwerk.y2(m, n));
+                if (!std::isnan(w.real())) {
+                    ++gevuld;
+                    EXPECT_LE(std::abs(w - g.waarde), 1e-3) << m << ": " << w;
+                }
+            }
+            EXPECT_EQ(gevuld, g.gevuld ? int(punten.size()) : 0);
+        }
+    }
+}
+
 // The pure decisions on their own.
 TEST(Verfijning, HowASegmentIsJudged) {
     std::vector<Fijnpunt> uit;
