@@ -41,6 +41,52 @@ bool functievannaam(std::string_view naam, Functie& f) {
     return false;
 }
 
+namespace {
+// ln Gamma(z) for Re z >= 1/2 (some branch of it: what matters is its
+// exponential): Stirling's series after the recurrence has taken |z| past
+// 15, where it has converged past double precision in eight terms,
+// B2j / (2j (2j - 1) z^(2j - 1)), j = 1 .. 8; the recurrence's factors are
+// taken as a sum of their logarithms, which neither overflows nor
+// underflows.
+template <class Getal>
+std::complex<Getal> lngamma(std::complex<Getal> z, std::complex<Getal>* deler = nullptr) {
+    using C = std::complex<Getal>;
+    constexpr Getal pi = std::numbers::pi_v<Getal>;
+    C product = 1, lnproduct = 0;
+    while (std::abs(z) < 15) {
+        product *= z;
+        if (std::abs(product) > 1e250 || std::abs(product) < 1e-250) {
+            lnproduct += std::log(product);
+            product = 1;
+        }
+        z += Getal(1);
+    }
+    static constexpr Getal c[8] = {Getal(1) / 12,   Getal(-1) / 360,      Getal(1) / 1260, Getal(-1) / 1680,
+                                   Getal(1) / 1188, Getal(-691) / 360360, Getal(1) / 156,  Getal(-3617) / 122400};
+    const C w = Getal(1) / z, w2 = w * w;
+    C reeks = c[7];
+    for (int k = 6; k >= 0; --k) reeks = reeks * w2 + c[k];
+    const C ln = (z - Getal(0.5)) * std::log(z) - z + Getal(0.5) * std::log(2 * pi) + w * reeks;
+    if (deler && lnproduct == C(0)) {
+        *deler = product;
+        return ln;
+    }
+    if (deler) *deler = 1;
+    return ln - lnproduct - std::log(product);
+}
+
+// ln sin(w), where sin(w) itself would overflow (|Im w| past some 700): sin w
+// is e^(-iw) (1 - e^(2iw)) i/2 above the real axis, e^(iw) (1 - e^(-2iw))
+// (-i/2) below it.
+template <class Getal>
+std::complex<Getal> lnsinus(std::complex<Getal> w) {
+    using C = std::complex<Getal>;
+    const C i(0, 1);
+    if (w.imag() > 0) return -i * w + std::log(Getal(1) - std::exp(Getal(2) * i * w)) + std::log(Getal(0.5) * i);
+    return i * w + std::log(Getal(1) - std::exp(Getal(-2) * i * w)) + std::log(Getal(-0.5) * i);
+}
+}  // namespace
+
 Complex gammafunctie(Complex a) {
     constexpr double pi = std::numbers::pi;
     if (a.imag() == 0 && a.real() <= 0 && a.real() == std::floor(a.real())) return {HUGE_VAL, 0.0};
@@ -48,24 +94,37 @@ Complex gammafunctie(Complex a) {
         // Gamma(a) Gamma(1 - a) = pi / sin(pi a), with the real part taken
         // modulo 2 first (exactly), so that pi a is not rounded far out.
         const Complex b(std::fmod(a.real(), 2.0), a.imag());
+        // Far from the real axis sin(pi a) overflows while Gamma(1 - a)
+        // underflows: the quotient is taken of their logarithms, the
+        // exponential last. Their terms are of the size of |a| ln |a|, so
+        // that they are taken with the extra digits of long double where the
+        // machine has them.
+        if (std::fabs(a.imag()) > 100) {
+            using L = std::complex<long double>;
+            const L ln = std::log(std::numbers::pi_v<long double>) - lnsinus(std::numbers::pi_v<long double> * L(b)) -
+                         lngamma(L(1) - L(a));
+            return Complex(std::exp(ln));
+        }
         return pi / (std::sin(pi * b) * gammafunctie(1.0 - a));
     }
-    // Gamma(a) = Gamma(a + k) / (a (a + 1) ... (a + k - 1)), with k the
-    // fewest steps that take |a + k| to 15 or more, where Stirling's series
-    // for ln Gamma has converged past double precision in eight terms:
-    // B2j / (2j (2j - 1) z^(2j - 1)), j = 1 .. 8.
-    Complex z = a, deler = 1;
-    while (std::abs(z) < 15) {
-        deler *= z;
-        z += 1.0;
+    // Up to Re a = 200 near the real axis: the recurrence down to a point
+    // with Re between 15 and 16, as a product of its factors, whose rounding
+    // grows only with their count, not with the size of ln Gamma; where that
+    // product would overflow, Stirling's series at a itself.
+    if (a.real() >= 16 && a.real() <= 200 && std::fabs(a.imag()) <= 30) {
+        const double k = std::floor(a.real() - 15);
+        const Complex z0(a.real() - k, a.imag());
+        Complex product = 1;
+        for (int j = 0; j < int(k); ++j) product *= z0 + double(j);
+        const Complex g = gammafunctie(z0) * product;
+        if (std::isfinite(g.real()) && std::isfinite(g.imag())) return g;
     }
-    static constexpr double c[8] = {1.0 / 12,   -1.0 / 360,      1.0 / 1260, -1.0 / 1680,
-                                    1.0 / 1188, -691.0 / 360360, 1.0 / 156,  -3617.0 / 122400};
-    const Complex w = 1.0 / z, w2 = w * w;
-    Complex reeks = c[7];
-    for (int k = 6; k >= 0; --k) reeks = reeks * w2 + c[k];
-    const Complex lngamma = (z - 0.5) * std::log(z) - z + 0.5 * std::log(2 * pi) + w * reeks;
-    return std::exp(lngamma) / deler;
+    // Far out ln Gamma is large, and its rounding the exponential's: it is
+    // taken with the extra digits of long double.
+    if (std::abs(a) > 30) return Complex(std::exp(lngamma(std::complex<long double>(a))));
+    Complex deler = 1;
+    const Complex ln = lngamma<double>(a, &deler);
+    return std::exp(ln) / deler;
 }
 
 Complex pasfunctie(Functie f, Complex a) {
