@@ -42,6 +42,16 @@ bool functievannaam(std::string_view naam, Functie& f) {
 }
 
 namespace {
+// The wider type of gamma far out, where ln Gamma is large and its rounding
+// is the exponential's: long double, with x86's eleven more bits. The page
+// has only a software quad, large and slow, and keeps to double: there gamma
+// is within 1e-12 (not 1e-13) past |z| = 30.
+#ifdef __EMSCRIPTEN__
+using Breed = double;
+#else
+using Breed = long double;
+#endif
+
 // ln Gamma(z) for Re z >= 1/2 (some branch of it: what matters is its
 // exponential): Stirling's series after the recurrence has taken |z| past
 // 15, where it has converged past double precision in eight terms,
@@ -97,11 +107,10 @@ Complex gammafunctie(Complex a) {
         // Far from the real axis sin(pi a) overflows while Gamma(1 - a)
         // underflows: the quotient is taken of their logarithms, the
         // exponential last. Their terms are of the size of |a| ln |a|, so
-        // that they are taken with the extra digits of long double where the
-        // machine has them.
+        // that they are taken wider.
         if (std::fabs(a.imag()) > 100) {
-            using L = std::complex<long double>;
-            const L ln = std::log(std::numbers::pi_v<long double>) - lnsinus(std::numbers::pi_v<long double> * L(b)) -
+            using L = std::complex<Breed>;
+            const L ln = std::log(std::numbers::pi_v<Breed>) - lnsinus(std::numbers::pi_v<Breed> * L(b)) -
                          lngamma(L(1) - L(a));
             return Complex(std::exp(ln));
         }
@@ -120,8 +129,8 @@ Complex gammafunctie(Complex a) {
         if (std::isfinite(g.real()) && std::isfinite(g.imag())) return g;
     }
     // Far out ln Gamma is large, and its rounding the exponential's: it is
-    // taken with the extra digits of long double.
-    if (std::abs(a) > 30) return Complex(std::exp(lngamma(std::complex<long double>(a))));
+    // taken wider.
+    if (std::abs(a) > 30) return Complex(std::exp(lngamma(std::complex<Breed>(a))));
     Complex deler = 1;
     const Complex ln = lngamma<double>(a, &deler);
     return std::exp(ln) / deler;
