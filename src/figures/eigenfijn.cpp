@@ -119,10 +119,21 @@ bool verfijneigenfunctie(const Eigenfunctie& e, float mmaxf, float nmaxf, Bezigr
             if (!(std::abs(dm) > 0)) dm = Complex(0, 1) * dn;  // the centre of a disc
             const Complex sn = 1e-5 * dn, sm = 1e-5 * std::abs(dn) * dm / std::abs(dm);
             Complex waarde;
-            double e1, e2, e3, e4;
-            const Complex n1 = rekenmetfout(f, a + sn, e1), n2 = rekenmetfout(f, a - sn, e2);
-            const Complex m1 = rekenmetfout(f, a + sm, e3), m2 = rekenmetfout(f, a - sm, e4);
-            if (!ophefbaar(n1, n2, m1, m2, tol, waarde, std::max({e1, e2, e3, e4}))) continue;
+            const Complex n1 = reken(f, a + sn), n2 = reken(f, a - sn), m1 = reken(f, a + sm), m2 = reken(f, a - sm);
+            if (!ophefbaar(n1, n2, m1, m2, tol, waarde)) {
+                // Refused for want of agreement alone, it may be the
+                // rounding of terms that cancel: asked again with its bound.
+                const auto eindig = [](Complex z) { return std::isfinite(z.real()) && std::isfinite(z.imag()); };
+                if (!(eindig(n1) && eindig(n2) && eindig(m1) && eindig(m2) && std::abs(n1 - n2) <= tol &&
+                      std::abs(m1 - m2) <= tol))
+                    continue;
+                double e1, e2, e3, e4;
+                rekenmetfout(f, a + sn, e1);
+                rekenmetfout(f, a - sn, e2);
+                rekenmetfout(f, a + sm, e3);
+                rekenmetfout(f, a - sm, e4);
+                if (!ophefbaar(n1, n2, m1, m2, tol, waarde, std::max({e1, e2, e3, e4}))) continue;
+            }
             const float w1 = float(waarde.real()), w2 = float(waarde.imag());
             if (!std::isfinite(w1) || !std::isfinite(w2)) continue;
             if (f.omgekeerd) {
