@@ -9,6 +9,7 @@
 #include <cfloat>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "console/keys.h"
@@ -37,6 +38,8 @@ float readNumber(std::string_view prompt, float lowest = -FLT_MAX, float highest
 // (as the number entry does: the same echo, cursor and Backspace, up to the
 // end of the row) and moves to the next row.
 std::string readText(std::string_view prompt);
+// The same, but Escape leaves the entry: nothing then.
+std::optional<std::string> readTextOrEscape(std::string_view prompt);
 // A line typed as text, for what is typed rather than answered with a
 // number: every character the keyboard, a paste or a script gives arrives,
 // in order, also beyond ASCII and beyond the type-ahead of keys, and is

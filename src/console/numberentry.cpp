@@ -26,3 +26,13 @@ std::string readText(std::string_view prompt) {
     printLine();
     return line;
 }
+
+std::optional<std::string> readTextOrEscape(std::string_view prompt) {
+    print(prompt);
+    LineEditing how;
+    how.escape = true;
+    const EditedLine edited = editLine(how);
+    printLine();
+    if (edited.escaped) return std::nullopt;
+    return toUtf8(edited.line);
+}

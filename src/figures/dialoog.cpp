@@ -9,10 +9,17 @@
 #include "console/taal.h"
 #include "state/toestand.h"
 
-void dialoogkop() {
+namespace {
+// The key hint on row 28, as dialoogkop() prints it.
+void hintrij() {
     locate(28, 1);
     setColor(3);
     print(vertaal("     >>> Wijzigen=andere waarde typen; bevestigen met ENTER <<<"));
+}
+}  // namespace
+
+void dialoogkop() {
+    hintrij();
     locate(1, 15);
     setColor(15);
     const std::string titel = figuurtitelin(66);
@@ -28,15 +35,44 @@ void formuleregels(std::initializer_list<std::string_view> regels) {
     printLine();
 }
 
+// The number entry of the built-in figures: an empty answer is 0, and 0 the
+// default. A refused one is answered as the typed function's dialog does,
+// on the row under the prompt, and the prompt is asked again in its place.
 static float vraag(std::initializer_list<std::string_view> beschrijving, std::string_view prompt,
                    float standaard, bool leegregel, float laagste, float hoogste) {
     setColor(7);
     if (leegregel) printLine();
     for (std::string_view r : beschrijving) printLine(vertaal(r));
-    setColor(11);
-    float waarde = readNumber(vertaal(prompt), laagste, hoogste);
-    setColor(7);
-    return waarde == 0 ? standaard : waarde;
+    const int rij = cursorRow();
+    bool gemeld = false;
+    for (;;) {
+        setColor(11);
+        const std::string regel = readText(vertaal(prompt));
+        float waarde = 0;
+        bool goed = regel.find_first_not_of(' ') == std::string::npos;
+        if (!goed) {
+            const std::optional<float> v = parseNumber(regel);
+            goed = v && *v >= laagste && *v <= hoogste;
+            if (goed) waarde = *v;
+        }
+        if (goed) {
+            if (gemeld) {
+                const int r = cursorRow(), k = cursorColumn();
+                wisrij(meldrij(rij));
+                if (meldrij(rij) == 28) hintrij();
+                locate(r, k);
+            }
+            setColor(7);
+            return waarde == 0 ? standaard : waarde;
+        }
+        wisrij(rij);
+        wisrij(meldrij(rij));
+        locate(meldrij(rij), 1);
+        setColor(12);
+        print(vertaal("Redo from start"));
+        gemeld = true;
+        locate(rij, 1);
+    }
 }
 
 float vraagparameter(std::initializer_list<std::string_view> beschrijving, std::string_view prompt,
@@ -58,7 +94,8 @@ float vraagfac(std::string_view prompt, float standaard, bool leegregel) {
     return vraagparameter({"fac = aanpassingsfactor schermafmetingen :"}, prompt, standaard, leegregel);
 }
 
-int meldrij(int rij) { return rij + 1 < 28 ? rij + 1 : 29; }
+int meldrij(int rij) { return rij < 30 ? rij + 1 : 30; }
+
 
 void wisrij(int rij) {
     locate(rij, 1);
@@ -96,8 +133,8 @@ std::optional<std::string_view> waardefout(const std::string& regel, float stand
 }
 }  // namespace
 
-float vraagwaarde(std::initializer_list<std::string_view> beschrijving, std::string_view prompt, float standaard,
-                  bool leegregel, Waarde soort) {
+std::optional<float> vraagwaarde(std::initializer_list<std::string_view> beschrijving, std::string_view prompt,
+                                 float standaard, bool leegregel, Waarde soort) {
     setColor(7);
     if (leegregel) printLine();
     for (std::string_view r : beschrijving) printLine(vertaal(r));
@@ -105,16 +142,21 @@ float vraagwaarde(std::initializer_list<std::string_view> beschrijving, std::str
     bool gemeld = false;
     for (;;) {
         setColor(11);
-        const std::string regel = readText(vertaal(prompt));
+        const std::optional<std::string> regel = readTextOrEscape(vertaal(prompt));
+        if (!regel) return std::nullopt;
         float waarde = standaard;
-        const std::optional<std::string_view> fout = waardefout(regel, standaard, soort, waarde);
-        if (gemeld) wisrij(meldrij(rij));
+        const std::optional<std::string_view> fout = waardefout(*regel, standaard, soort, waarde);
+        if (gemeld) {
+            wisrij(meldrij(rij));
+            if (meldrij(rij) == 28) hintrij();
+        }
         if (!fout) {
             locate(rij + 1, 1);
             setColor(7);
             return waarde;
         }
         wisrij(rij);
+        wisrij(meldrij(rij));
         locate(meldrij(rij), 1);
         setColor(12);
         print(vertaal(*fout));

@@ -3,6 +3,7 @@
 // The pattern every figure dialog follows: a header, formula lines, then each
 // parameter with its description and a prompt that shows its default.
 #include <initializer_list>
+#include <optional>
 #include <string_view>
 
 // Header from figuurtitel: title at row 1, column 15, stars under it, and the
@@ -30,16 +31,18 @@ float vraagfac(std::string_view prompt, float standaard, bool leegregel = true);
 // refused answer is answered in one line under its prompt (under the hint
 // where the hint has that row) and the prompt is asked again in its place,
 // so that no line of the dialog moves, however often. Enter alone gives the
-// default; 0 is a value as any other.
+// default; 0 is a value as any other. Escape leaves the dialog: nothing.
 enum class Waarde {
     getal,   // any number
     aantal,  // a count of lines: a whole number, 1..2000
     keuze2,  // 1 or 2
     fac,     // any number but 0
 };
-float vraagwaarde(std::initializer_list<std::string_view> beschrijving, std::string_view prompt, float standaard,
-                  bool leegregel, Waarde soort);
-// The row of the line that answers a refused answer to a prompt on row rij.
+std::optional<float> vraagwaarde(std::initializer_list<std::string_view> beschrijving, std::string_view prompt,
+                                 float standaard, bool leegregel, Waarde soort);
+// The row of the line that answers a refused answer to a prompt on row rij:
+// the row under it, also where that is the hint's row (the hint is put back
+// when the line goes).
 int meldrij(int rij);
 // Row rij blank from its first column.
 void wisrij(int rij);

@@ -44,6 +44,7 @@ std::string foutmelding(const Leesfout& f) {
             return fillIn(vertaal("'%s^-1' op positie %s kan niet: schrijf asin, acos, atan, ln ..."), {naam, positie});
         case Leesfout::machtverwacht:
             return fillIn(vertaal("hele macht 1, 2 ... verwacht na '%s^' op positie %s"), {naam, positie});
+        case Leesfout::streepontbreekt: return vertaal("'|' ontbreekt");
     }
     return {};
 }
@@ -262,32 +263,54 @@ void vraageigenfunctie() {
         // bounds are named after y1 and y2.
         const bool yvlak = e.formule.omgekeerd;
         const auto vlak = [yvlak](const char* x, const char* y) { return yvlak ? y : x; };
-        e.polair = vraagwaarde({vlak("1 = cartesisch rooster: lijnen x2 constant en lijnen x1 constant",
+        // Escape at any prompt leaves the dialog for the main menu.
+        std::optional<float> w;
+        const auto verlaat = [] { dialoogverlaten = true; };
+        if (!(w = vraagwaarde({vlak("1 = cartesisch rooster: lijnen x2 constant en lijnen x1 constant",
                                      "1 = cartesisch rooster: lijnen y2 constant en lijnen y1 constant"),
                                 "2 = polair rooster: lijnen hoek constant en lijnen straal constant"},
-                               "  -> Rooster ? (default=1) : ", 1, true, Waarde::keuze2) == 2;
+                               "  -> Rooster ? (default=1) : ", 1, true, Waarde::keuze2)))
+            return verlaat();
+        e.polair = *w == 2;
         if (e.polair) {
-            e.rvan = vraagwaarde({"rvan, rtot = straal van binnen- en buitenrand (rvan=0: een schijf)"},
-                                 "  -> rvan? (default=0) : ", 0, true, Waarde::getal);
-            e.rtot = vraagwaarde({}, "  -> rtot? (default=2) : ", 2, false, Waarde::getal);
-            mmax = vraagwaarde({"mmax, nmax = aantal parameterlijnen 'hoek' en 'straal' (= fijnmazigheid figuur)"},
-                               "  -> mmax? (default=36) : ", 36, true, Waarde::aantal);
-            nmax = vraagwaarde({}, "  -> nmax? (default=10) : ", 10, false, Waarde::aantal);
+            if (!(w = vraagwaarde({"rvan, rtot = straal van binnen- en buitenrand (rvan=0: een schijf)"},
+                                  "  -> rvan? (default=0) : ", 0, true, Waarde::getal)))
+                return verlaat();
+            e.rvan = *w;
+            if (!(w = vraagwaarde({}, "  -> rtot? (default=2) : ", 2, false, Waarde::getal))) return verlaat();
+            e.rtot = *w;
+            if (!(w = vraagwaarde({"mmax, nmax = aantal parameterlijnen 'hoek' en 'straal' (= fijnmazigheid figuur)"},
+                                  "  -> mmax? (default=36) : ", 36, true, Waarde::aantal)))
+                return verlaat();
+            mmax = *w;
+            if (!(w = vraagwaarde({}, "  -> nmax? (default=10) : ", 10, false, Waarde::aantal))) return verlaat();
+            nmax = *w;
         } else {
-            e.x1van = vraagwaarde({vlak("x1van, x1tot, x2van, x2tot = grenzen van het rooster",
+            if (!(w = vraagwaarde({vlak("x1van, x1tot, x2van, x2tot = grenzen van het rooster",
                                         "y1van, y1tot, y2van, y2tot = grenzen van het rooster")},
                                   vlak("  -> x1van? (default=-2) : ", "  -> y1van? (default=-2) : "), -2, true,
-                                  Waarde::getal);
-            e.x1tot = vraagwaarde({}, vlak("  -> x1tot? (default=2) : ", "  -> y1tot? (default=2) : "), 2, false,
-                                  Waarde::getal);
-            e.x2van = vraagwaarde({}, vlak("  -> x2van? (default=-2) : ", "  -> y2van? (default=-2) : "), -2, false,
-                                  Waarde::getal);
-            e.x2tot = vraagwaarde({}, vlak("  -> x2tot? (default=2) : ", "  -> y2tot? (default=2) : "), 2, false,
-                                  Waarde::getal);
-            mmax = vraagwaarde({vlak("mmax, nmax = aantal parameterlijnen x2 en x1 (= fijnmazigheid figuur)",
-                                     "mmax, nmax = aantal parameterlijnen y2 en y1 (= fijnmazigheid figuur)")},
-                               "  -> mmax? (default=20) : ", 20, true, Waarde::aantal);
-            nmax = vraagwaarde({}, "  -> nmax? (default=20) : ", 20, false, Waarde::aantal);
+                                  Waarde::getal)))
+                return verlaat();
+            e.x1van = *w;
+            if (!(w = vraagwaarde({}, vlak("  -> x1tot? (default=2) : ", "  -> y1tot? (default=2) : "), 2, false,
+                                  Waarde::getal)))
+                return verlaat();
+            e.x1tot = *w;
+            if (!(w = vraagwaarde({}, vlak("  -> x2van? (default=-2) : ", "  -> y2van? (default=-2) : "), -2, false,
+                                  Waarde::getal)))
+                return verlaat();
+            e.x2van = *w;
+            if (!(w = vraagwaarde({}, vlak("  -> x2tot? (default=2) : ", "  -> y2tot? (default=2) : "), 2, false,
+                                  Waarde::getal)))
+                return verlaat();
+            e.x2tot = *w;
+            if (!(w = vraagwaarde({vlak("mmax, nmax = aantal parameterlijnen x2 en x1 (= fijnmazigheid figuur)",
+                                        "mmax, nmax = aantal parameterlijnen y2 en y1 (= fijnmazigheid figuur)")},
+                                  "  -> mmax? (default=20) : ", 20, true, Waarde::aantal)))
+                return verlaat();
+            mmax = *w;
+            if (!(w = vraagwaarde({}, "  -> nmax? (default=20) : ", 20, false, Waarde::aantal))) return verlaat();
+            nmax = *w;
         }
         bool gestopt = false;
         fac = eigenfactekst(e, mmax, nmax, &gestopt);
@@ -303,15 +326,19 @@ void vraageigenfunctie() {
         melding = vertaal("geen punt van het rooster heeft een eindige waarde");
     }
 
-    const float f = vraagwaarde({"fac = aanpassingsfactor schermafmetingen :"},
-                                fillIn("  -> fac ? (default=%s) :", {*fac}), parseNumber(*fac).value_or(1), true,
-                                Waarde::fac);
+    const std::optional<float> f = vraagwaarde({"fac = aanpassingsfactor schermafmetingen :"},
+                                               fillIn("  -> fac ? (default=%s) :", {*fac}),
+                                               parseNumber(*fac).value_or(1), true, Waarde::fac);
+    if (!f) {
+        dialoogverlaten = true;
+        return;
+    }
     toestand.figuurtitel = fillIn(e.formule.omgekeerd ? "EIGEN FUNCTIE X=%s" : "EIGEN FUNCTIE Y=%s",
                                   {cp437Text(functiedeel(e.tekst))});
     lijsten.eigen = std::move(e);
     netwerk.mmax = mmax;
     netwerk.nmax = nmax;
-    toestand.fac = f;
+    toestand.fac = *f;
 }
 
 bool berekeneigenfunctie() {
@@ -321,15 +348,18 @@ bool berekeneigenfunctie() {
     const int hn = lushoogste(nmax, netwerk.x1.hoogsten());
     netwerk.gaten = true;
     netwerk.waardeinx = e.formule.omgekeerd;  // X = F(Y): the value drawn is X
+    // One busy line for the points and their refinement.
+    Bezigregel bezig;
+    bezig.deel(0, 50);
     // Each point depends on its own (m, n) only.
-    const bool af = rekenrijen(hm + 1, hn + 1, [&](int m) {
+    bool af = rekenrijen(hm + 1, hn + 1, [&](int m) {
         for (int n = 0; n <= hn; ++n) {
             float a1, a2;
             eigenpunt(e, mmax, nmax, m, n, a1, a2);
             netpunt(e.formule, a1, a2, netwerk.x1(m, n), netwerk.x2(m, n), netwerk.y1(m, n), netwerk.y2(m, n));
         }
-    });
+    }, &bezig);
     // The lines are refined once the whole network is there.
-    if (af) verfijneigenfunctie(e, mmax, nmax);
+    if (af) af = verfijneigenfunctie(e, mmax, nmax, &bezig, 50, 100);
     return af;
 }

@@ -19,6 +19,12 @@ const Functiealias functiealiassen[aantalaliassen] = {
     {"arcsin", Functie::asin},
     {"arccos", Functie::acos},
     {"arctan", Functie::atan},
+    {"arcsinh", Functie::asinh},
+    {"arccosh", Functie::acosh},
+    {"arctanh", Functie::atanh},
+    {"arsinh", Functie::asinh},
+    {"arcosh", Functie::acosh},
+    {"artanh", Functie::atanh},
 };
 
 bool functievannaam(std::string_view naam, Functie& f) {
@@ -35,6 +41,62 @@ bool functievannaam(std::string_view naam, Functie& f) {
     return false;
 }
 
+namespace {
+// The wider type of gamma far out, where ln Gamma is large and its rounding
+// is the exponential's: long double, with x86's eleven more bits. The page
+// has only a software quad, large and slow, and keeps to double: there gamma
+// is within 1e-12 (not 1e-13) past |z| = 30.
+#ifdef __EMSCRIPTEN__
+using Breed = double;
+#else
+using Breed = long double;
+#endif
+
+// ln Gamma(z) for Re z >= 1/2 (some branch of it: what matters is its
+// exponential): Stirling's series after the recurrence has taken |z| past
+// 15, where it has converged past double precision in eight terms,
+// B2j / (2j (2j - 1) z^(2j - 1)), j = 1 .. 8; the recurrence's factors are
+// taken as a sum of their logarithms, which neither overflows nor
+// underflows.
+template <class Getal>
+std::complex<Getal> lngamma(std::complex<Getal> z, std::complex<Getal>* deler = nullptr) {
+    using C = std::complex<Getal>;
+    constexpr Getal pi = std::numbers::pi_v<Getal>;
+    C product = 1, lnproduct = 0;
+    while (std::abs(z) < 15) {
+        product *= z;
+        if (std::abs(product) > 1e250 || std::abs(product) < 1e-250) {
+            lnproduct += std::log(product);
+            product = 1;
+        }
+        z += Getal(1);
+    }
+    static constexpr Getal c[8] = {Getal(1) / 12,   Getal(-1) / 360,      Getal(1) / 1260, Getal(-1) / 1680,
+                                   Getal(1) / 1188, Getal(-691) / 360360, Getal(1) / 156,  Getal(-3617) / 122400};
+    const C w = Getal(1) / z, w2 = w * w;
+    C reeks = c[7];
+    for (int k = 6; k >= 0; --k) reeks = reeks * w2 + c[k];
+    const C ln = (z - Getal(0.5)) * std::log(z) - z + Getal(0.5) * std::log(2 * pi) + w * reeks;
+    if (deler && lnproduct == C(0)) {
+        *deler = product;
+        return ln;
+    }
+    if (deler) *deler = 1;
+    return ln - lnproduct - std::log(product);
+}
+
+// ln sin(w), where sin(w) itself would overflow (|Im w| past some 700): sin w
+// is e^(-iw) (1 - e^(2iw)) i/2 above the real axis, e^(iw) (1 - e^(-2iw))
+// (-i/2) below it.
+template <class Getal>
+std::complex<Getal> lnsinus(std::complex<Getal> w) {
+    using C = std::complex<Getal>;
+    const C i(0, 1);
+    if (w.imag() > 0) return -i * w + std::log(Getal(1) - std::exp(Getal(2) * i * w)) + std::log(Getal(0.5) * i);
+    return i * w + std::log(Getal(1) - std::exp(Getal(-2) * i * w)) + std::log(Getal(-0.5) * i);
+}
+}  // namespace
+
 Complex gammafunctie(Complex a) {
     constexpr double pi = std::numbers::pi;
     if (a.imag() == 0 && a.real() <= 0 && a.real() == std::floor(a.real())) return {HUGE_VAL, 0.0};
@@ -42,24 +104,36 @@ Complex gammafunctie(Complex a) {
         // Gamma(a) Gamma(1 - a) = pi / sin(pi a), with the real part taken
         // modulo 2 first (exactly), so that pi a is not rounded far out.
         const Complex b(std::fmod(a.real(), 2.0), a.imag());
+        // Far from the real axis sin(pi a) overflows while Gamma(1 - a)
+        // underflows: the quotient is taken of their logarithms, the
+        // exponential last. Their terms are of the size of |a| ln |a|, so
+        // that they are taken wider.
+        if (std::fabs(a.imag()) > 100) {
+            using L = std::complex<Breed>;
+            const L ln = std::log(std::numbers::pi_v<Breed>) - lnsinus(std::numbers::pi_v<Breed> * L(b)) -
+                         lngamma(L(1) - L(a));
+            return Complex(std::exp(ln));
+        }
         return pi / (std::sin(pi * b) * gammafunctie(1.0 - a));
     }
-    // Gamma(a) = Gamma(a + k) / (a (a + 1) ... (a + k - 1)), with k the
-    // fewest steps that take |a + k| to 15 or more, where Stirling's series
-    // for ln Gamma has converged past double precision in eight terms:
-    // B2j / (2j (2j - 1) z^(2j - 1)), j = 1 .. 8.
-    Complex z = a, deler = 1;
-    while (std::abs(z) < 15) {
-        deler *= z;
-        z += 1.0;
+    // Up to Re a = 200 near the real axis: the recurrence down to a point
+    // with Re between 15 and 16, as a product of its factors, whose rounding
+    // grows only with their count, not with the size of ln Gamma; where that
+    // product would overflow, Stirling's series at a itself.
+    if (a.real() >= 16 && a.real() <= 200 && std::fabs(a.imag()) <= 30) {
+        const double k = std::floor(a.real() - 15);
+        const Complex z0(a.real() - k, a.imag());
+        Complex product = 1;
+        for (int j = 0; j < int(k); ++j) product *= z0 + double(j);
+        const Complex g = gammafunctie(z0) * product;
+        if (std::isfinite(g.real()) && std::isfinite(g.imag())) return g;
     }
-    static constexpr double c[8] = {1.0 / 12,   -1.0 / 360,      1.0 / 1260, -1.0 / 1680,
-                                    1.0 / 1188, -691.0 / 360360, 1.0 / 156,  -3617.0 / 122400};
-    const Complex w = 1.0 / z, w2 = w * w;
-    Complex reeks = c[7];
-    for (int k = 6; k >= 0; --k) reeks = reeks * w2 + c[k];
-    const Complex lngamma = (z - 0.5) * std::log(z) - z + 0.5 * std::log(2 * pi) + w * reeks;
-    return std::exp(lngamma) / deler;
+    // Far out ln Gamma is large, and its rounding the exponential's: it is
+    // taken wider.
+    if (std::abs(a) > 30) return Complex(std::exp(lngamma(std::complex<Breed>(a))));
+    Complex deler = 1;
+    const Complex ln = lngamma<double>(a, &deler);
+    return std::exp(ln) / deler;
 }
 
 Complex pasfunctie(Functie f, Complex a) {
@@ -118,7 +192,7 @@ bool cijfer(char c) { return c >= '0' && c <= '9'; }
 char klein(char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; }
 
 struct Teken {
-    enum Soort { einde, getal, variabele, constante, functie, plus, min, maal, deel, tot, open, dicht } soort = einde;
+    enum Soort { einde, getal, variabele, constante, functie, plus, min, maal, deel, tot, open, dicht, streep } soort = einde;
     int positie = 0;  // 1 for the first character
     Complex waarde;   // getal, constante
     Functie f = Functie::sin;
@@ -205,6 +279,7 @@ private:
     Teken teken_;
     Formule formule_;
     int diepte_ = 0;
+    int strepen_ = 0;  // the '|' open since the innermost open parenthesis
     Leesfout fout_;
 
     // The first fault found is the one told; reading stops there, every
@@ -241,8 +316,10 @@ private:
             } else {
                 // A run that is no function is read piece by piece: its first
                 // piece now, the rest as the next run. Every rest of a run
-                // made of pieces is made of pieces too.
-                const int lengte = splitsbaar(n);
+                // made of pieces is made of pieces too, and so is every rest
+                // of a run of pieces that ends in a function.
+                int lengte = splitsbaar(n);
+                if (lengte == 0 && voorfunctie()) lengte = eindigtinfunctie(n);
                 if (lengte == 0) {
                     fout(Leesfout::onbekendenaam, t.positie, std::string(naam));
                     return;
@@ -261,6 +338,7 @@ private:
                 case '*': t.soort = Teken::maal; break;
                 case '/': t.soort = Teken::deel; break;
                 case '^': t.soort = Teken::tot; break;
+                case '|': t.soort = Teken::streep; break;
                 case '(': t.soort = Teken::open; break;
                 case ')': t.soort = Teken::dicht; break;
                 default: fout(Leesfout::onbekendteken, t.positie, std::string(1, c)); return;
@@ -285,6 +363,29 @@ private:
             j += size_t(l);
         }
         return eerste;
+    }
+    // Whether what follows the run just read is a function's '(' or ^.
+    bool voorfunctie() const {
+        size_t j = i_;
+        while (j < tekst_.size() && tekst_[j] == ' ') ++j;
+        return j < tekst_.size() && (tekst_[j] == '(' || tekst_[j] == '^');
+    }
+    // A run made of pieces and then a function's name: the length of its
+    // first piece, or 0 when it is no such run or could be split in more
+    // than one way.
+    int eindigtinfunctie(std::string_view n) const {
+        int eerste = 0, manieren = 0;
+        const auto probeer = [&](std::string_view f) {
+            if (f.size() >= n.size() || !n.ends_with(f)) return;
+            const std::string_view voor = n.substr(0, n.size() - f.size());
+            const int l = splitsbaar(voor);
+            if (l == 0) return;
+            eerste = l;
+            ++manieren;
+        };
+        for (const char* f : functienamen) probeer(f);
+        for (const Functiealias& a : functiealiassen) probeer(a.naam);
+        return manieren == 1 ? eerste : 0;
     }
     void stuk(std::string_view p, Teken& t) const {
         if (p == "i") {
@@ -383,13 +484,55 @@ private:
     // A value in parentheses; teken_ is the '('.
     void haakjes() {
         if (++diepte_ > formulediepte) return fout(Leesfout::tediep, teken_.positie);
+        const int strepen = strepen_;
+        strepen_ = 0;
         volgende();
         if (!mis()) subexpr(0);
         if (mis()) return;
         // subexpr stops only before ')', the end, or a number it refuses.
         if (teken_.soort != Teken::dicht) return fout(Leesfout::haakjeontbreekt, teken_.positie);
+        strepen_ = strepen;
         --diepte_;
         volgende();
+    }
+
+    // |a|; teken_ is the opening '|'. Inside, a '|' where a value is wanted
+    // opens another, and one after a value closes: |z-|z|| is read one way.
+    void absoluut() {
+        if (++diepte_ > formulediepte) return fout(Leesfout::tediep, teken_.positie);
+        ++strepen_;
+        volgende();
+        if (!mis()) subexpr(0);
+        if (mis()) return;
+        if (teken_.soort != Teken::streep) return fout(Leesfout::streepontbreekt, teken_.positie);
+        --strepen_;
+        --diepte_;
+        volgende();
+        if (!mis()) eenstap({Stap::functie, uint8_t(Functie::abs)});
+    }
+
+    // The right side of ^: signs, then one factor with its own powers; when
+    // that factor is no parenthesis, the factors that follow it without an
+    // operator, as long as each begins with a name (a variable, a constant,
+    // a function).
+    void exponent() {
+        if (teken_.soort == Teken::min || teken_.soort == Teken::plus) {
+            const bool min = teken_.soort == Teken::min;
+            volgende();
+            if (!mis()) exponent();
+            if (mis()) return;
+            if (min) eenstap({Stap::neg, 0});
+            return;
+        }
+        const bool haakje = teken_.soort == Teken::open;
+        subexpr(prioriteit(Teken::tot).rechts);
+        if (mis() || haakje) return;
+        while (teken_.soort == Teken::variabele || teken_.soort == Teken::constante ||
+               teken_.soort == Teken::functie) {
+            subexpr(prioriteit(Teken::tot).rechts);
+            if (mis()) return;
+            tweestap(Stap::maal);
+        }
     }
 
     void operand() {
@@ -434,6 +577,7 @@ private:
                 return;
             }
             case Teken::open: haakjes(); return;
+            case Teken::streep: absoluut(); return;
             default: fout(Leesfout::getalverwacht, teken_.positie);
         }
     }
@@ -455,7 +599,8 @@ private:
             Stap::Soort s = binair(teken_.soort);
             bool naast = false;  // a value right after a value: multiplied
             if (teken_.soort == Teken::variabele || teken_.soort == Teken::constante ||
-                teken_.soort == Teken::functie || teken_.soort == Teken::open) {
+                teken_.soort == Teken::functie || teken_.soort == Teken::open ||
+                (teken_.soort == Teken::streep && strepen_ == 0)) {
                 p = prioriteit(Teken::maal);
                 s = Stap::maal;
                 naast = true;
@@ -464,7 +609,9 @@ private:
             }
             if (p.links <= limiet) return;
             if (!naast) volgende();
-            if (!mis()) subexpr(p.rechts);
+            if (mis()) return;
+            if (s == Stap::tot) exponent();
+            else subexpr(p.rechts);
             if (mis()) return;
             tweestap(s);
         }
@@ -526,6 +673,73 @@ Complex reken(const Formule& f, Complex x) {
             case Stap::tot: --n; s[n - 1] = macht(s[n - 1], s[n]); break;
         }
     }
+    return n > 0 ? s[0] : Complex(0, 0);
+}
+
+Complex rekenmetfout(const Formule& f, Complex x, double& fout) {
+    constexpr double eps = 0x1p-52;
+    Complex s[stapelruimte];
+    double e[stapelruimte];
+    int n = 0;
+    for (const Stap& st : f.stappen) {
+        switch (st.soort) {
+            case Stap::x:
+                s[n] = x;
+                e[n++] = 0;
+                break;
+            case Stap::getal:
+                s[n] = f.getallen[st.index];
+                e[n] = eps * std::abs(s[n]);
+                ++n;
+                break;
+            case Stap::neg: s[n - 1] = tegengesteld(s[n - 1]); break;
+            case Stap::functie: {
+                const Complex a = s[n - 1];
+                const Complex r = pasfunctie(Functie(st.index), a);
+                // The slope from a step of the operand's own error (or a
+                // relative step where it has none) beside it.
+                double stap = e[n - 1];
+                if (!(stap > 0)) stap = 0x1p-26 * std::max(std::abs(a), 1e-300);
+                const double helling = std::abs(pasfunctie(Functie(st.index), a + stap) - r) / stap;
+                s[n - 1] = r;
+                e[n - 1] = (std::isfinite(helling) ? helling * e[n - 1] : HUGE_VAL) + 4 * eps * std::abs(r);
+                break;
+            }
+            case Stap::plus:
+            case Stap::min: {
+                --n;
+                s[n - 1] = st.soort == Stap::plus ? s[n - 1] + s[n] : s[n - 1] - s[n];
+                e[n - 1] += e[n] + eps * (std::abs(s[n - 1]) + std::abs(s[n]));
+                break;
+            }
+            case Stap::maal: {
+                --n;
+                const Complex a = s[n - 1], b = s[n];
+                s[n - 1] = a * b;
+                e[n - 1] = std::abs(a) * e[n] + std::abs(b) * e[n - 1] + 2 * eps * std::abs(s[n - 1]);
+                break;
+            }
+            case Stap::deel: {
+                --n;
+                const Complex a = s[n - 1], b = s[n];
+                s[n - 1] = a / b;
+                e[n - 1] = (e[n - 1] + std::abs(s[n - 1]) * e[n]) / std::abs(b) + 2 * eps * std::abs(s[n - 1]);
+                break;
+            }
+            case Stap::tot: {
+                --n;
+                const Complex a = s[n - 1], b = s[n];
+                const Complex r = macht(a, b);
+                const double ra = std::abs(a) > 0 ? e[n - 1] / std::abs(a) : HUGE_VAL;
+                const double lna = std::abs(a) > 0 ? std::abs(std::log(a)) : 0;
+                s[n - 1] = r;
+                e[n - 1] = std::abs(r) * (std::abs(b) * ra + lna * e[n] + eps * (std::log2(std::abs(b) + 1) + 2));
+                break;
+            }
+        }
+    }
+    fout = n > 0 ? e[0] : 0;
+    if (std::isnan(fout)) fout = HUGE_VAL;
     return n > 0 ? s[0] : Complex(0, 0);
 }
 

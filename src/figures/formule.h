@@ -11,10 +11,18 @@
 // the usual precedence, ^ to the right, unary minus and plus; parentheses; a
 // name or a parenthesis right after a value multiplies (2X, 3(X+1), X(X-1),
 // 2pi i); the functions below, each with its argument in parentheses, and
-// f^n(X) for (f(X))^n with n whole and positive. A name is a maximal run of
-// letters with the digits right after it (log10, and log3 as one unknown
-// name), in any case (Sin, SIN). A run that is no name of its own but is
-// made of the constants and the variable is their product: iz, 2piz, ez.
+// f^n(X) for (f(X))^n with n whole and positive; |a| for abs(a). A name is a
+// maximal run of letters with the digits right after it (log10, and log3 as
+// one unknown name), in any case (Sin, SIN). A run that is no name of its
+// own but is made of the constants and the variable is their product: iz,
+// 2piz, ez; a run that ends in a function's name before its '(' (or its ^n)
+// is the product of its pieces and that function: xsin(x), 2picos(z).
+//
+// An exponent written as a product without an operator belongs to the power
+// as far as the product runs over names: e^iz is e^(iz), e^-2piz is
+// e^(-2piz), 2^3x is 2^(3x). An exponent in parentheses is only that
+// parenthesis, and a parenthesis after the exponent begins a new factor:
+// e^(i)z is e^i z, X^2(X+1) is X^2 (X+1).
 //
 // A text may begin with Y= (the default form, Y = F(X)) or with X=: then it
 // is X = F(Y), a function of Y (also y, w, W), whose graph is the inverse
@@ -38,12 +46,13 @@ constexpr int aantalfuncties = 28;
 
 // The names of the functions, in the order of Functie.
 extern const char* const functienamen[aantalfuncties];
-// Other names for some of them: arcsin, arccos, arctan.
+// Other names for some of them: arcsin, arccos, arctan, arcsinh, arccosh,
+// arctanh, arsinh, arcosh, artanh.
 struct Functiealias {
     const char* naam;
     Functie f;
 };
-constexpr int aantalaliassen = 3;
+constexpr int aantalaliassen = 9;
 extern const Functiealias functiealiassen[aantalaliassen];
 // The function a name (in lower case) stands for; false when none.
 bool functievannaam(std::string_view naam, Functie& f);
@@ -94,6 +103,7 @@ struct Leesfout {
         getaltegroot,      // a number beyond a double, at positie
         inverse,           // naam^-1, a function's inverse by a power, at positie
         machtverwacht,     // naam^ not followed by a whole power 1, 2 ..., at positie
+        streepontbreekt,   // a '|' opened is not closed; positie where the closing one is wanted
     } soort = geen;
     int positie = 0;
     std::string naam;
@@ -122,5 +132,12 @@ std::string_view functiedeel(std::string_view tekst);
 
 // F at x. The stack lives on the machine stack: a read formula never needs
 // more than it holds.
-constexpr int stapelruimte = 48;
+constexpr int stapelruimte = 64;
 Complex reken(const Formule& f, Complex x);
+// F at x as reken gives it, and in fout a bound of its rounding error (an
+// absolute one, as a first-order estimate): each step's rounding of the
+// size of its result, and what its operands bring, through sums, products,
+// powers and functions (their slope taken from a second evaluation). Where
+// terms cancel (1 - cos(x) at small x) the bound is the size of the terms
+// over the size of what is left, which no fixed relative tolerance knows.
+Complex rekenmetfout(const Formule& f, Complex x, double& fout);

@@ -10,7 +10,17 @@ bool cijfer(char32_t c) { return c >= U'0' && c <= U'9'; }
 
 class Vertaler {
 public:
-    explicit Vertaler(std::u32string_view getypt) : in_(getypt) { uit_.getypt = int(getypt.size()); }
+    explicit Vertaler(std::u32string_view getypt) : in_(getypt) {
+        uit_.getypt = int(getypt.size());
+        // The form X= (spaces around its letter allowed) has the variable Y.
+        size_t j = 0;
+        while (j < in_.size() && in_[j] == U' ') ++j;
+        if (j < in_.size() && (in_[j] == U'x' || in_[j] == U'X')) {
+            ++j;
+            while (j < in_.size() && in_[j] == U' ') ++j;
+            omgekeerd_ = j < in_.size() && in_[j] == U'=';
+        }
+    }
 
     Functietekst vertaal() {
         for (i_ = 0; i_ < in_.size(); ++i_) {
@@ -23,6 +33,8 @@ public:
                 case U'\u00B2': schrijf("^2"); break;
                 case U'\u00B3': schrijf("^3"); break;
                 case U'\u03C0': naam("pi"); break;
+                case U'\u0393': naam("gamma"); break;
+                case U'\u00F7': schrijf("/"); break;
                 case U'\u00B7':
                 case U'\u00D7':
                 case U'\u22C5': schrijf("*"); break;
@@ -42,6 +54,7 @@ public:
 private:
     std::u32string_view in_;
     size_t i_ = 0;
+    bool omgekeerd_ = false;  // X = F(Y)
     Functietekst uit_;
 
     void schrijf(char c) {
@@ -60,12 +73,19 @@ private:
         schrijf(s);
         if (i_ + 1 < in_.size() && letter(in_[i_ + 1])) schrijf(' ');
     }
-    // √ takes a number, a variable or a constant right after it as its
-    // argument; before anything else it is sqrt, and the reader asks for the
-    // parenthesis where one is missing.
+    static bool minteken(char32_t c) { return c == U'-' || c == U'\u2212'; }
+    bool variabele(std::u32string_view w) const {
+        if (omgekeerd_) return w == U"y" || w == U"Y" || w == U"w" || w == U"W";
+        return w == U"x" || w == U"X" || w == U"z" || w == U"Z";
+    }
+    // √ takes a number, the form's variable or a constant right after it as
+    // its argument, with a minus before it; before anything else it is sqrt,
+    // and the reader asks for the parenthesis where one is missing.
     void wortel() {
         const size_t van = i_ + 1;
-        size_t tot = van;
+        size_t waarde = van;
+        if (waarde < in_.size() && minteken(in_[waarde])) ++waarde;
+        size_t tot = waarde;
         if (tot < in_.size() && (cijfer(in_[tot]) || in_[tot] == U'.')) {
             while (tot < in_.size() && (cijfer(in_[tot]) || in_[tot] == U'.' ||
                                         (in_[tot] == U',' && tot + 1 < in_.size() && cijfer(in_[tot + 1]))))
@@ -74,11 +94,12 @@ private:
             ++tot;
         } else {
             while (tot < in_.size() && letter(in_[tot])) ++tot;
-            const std::u32string_view woord = in_.substr(van, tot - van);
-            if (woord != U"x" && woord != U"X" && woord != U"z" && woord != U"Z" && woord != U"i" && woord != U"e" &&
-                woord != U"pi" && woord != U"PI" && woord != U"Pi")
-                tot = van;
+            const std::u32string_view woord = in_.substr(waarde, tot - waarde);
+            if (!variabele(woord) && woord != U"i" && woord != U"e" && woord != U"pi" && woord != U"PI" &&
+                woord != U"Pi" && woord != U"pI")
+                tot = waarde;
         }
+        if (tot == waarde) tot = van;
         if (!uit_.tekst.empty() && letter(char32_t(uit_.tekst.back()))) schrijf(' ');
         schrijf("sqrt");
         if (tot == van) {
@@ -89,6 +110,7 @@ private:
         schrijf('(');
         for (i_ = van; i_ < tot; ++i_) {
             if (in_[i_] == U'\u03C0') schrijf("pi");
+            else if (minteken(in_[i_])) schrijf('-');
             else schrijf(char(in_[i_]));
         }
         --i_;

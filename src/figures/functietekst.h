@@ -5,10 +5,14 @@
 // other character beyond ASCII refused where it stands. Pure code.
 //
 //   ² ³        ^2 ^3
-//   √          sqrt; √ before a number or a variable or constant takes it
-//              as its argument (√2, √X, √pi), before '(' the parenthesis
+//   √          sqrt; √ before a number or the form's variable or a constant
+//              takes it as its argument (√2, √X, √pi; √Y in the form X=),
+//              with a minus before it (√-z is sqrt(-z)); before '(' the
+//              parenthesis
 //   π          pi
+//   Γ          gamma
 //   · ×        *
+//   ÷          /
 //   −          - (the minus sign, U+2212)
 //   ,          . between two digits, as Dutch writes 1,5
 //   no-break space  a space

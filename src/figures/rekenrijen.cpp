@@ -4,6 +4,7 @@
 #include <atomic>
 #include <chrono>
 #include <exception>
+#include <optional>
 #include <string>
 #include <thread>
 
@@ -15,42 +16,39 @@
 
 namespace {
 constexpr int bezigrij = 30;
-
-// The "busy" line: from half a second on, whenever the share of rows done
-// has moved on by a percent.
-class Bezig {
-public:
-    explicit Bezig(int rijen) : rijen_(rijen), start_(std::chrono::steady_clock::now()) {}
-    ~Bezig() {
-        if (getoond_ < 0) return;
-        const int rij = cursorRow(), kolom = cursorColumn(), kleur = screen.color;
-        wisrij(bezigrij);
-        locate(rij, kolom);
-        setColor(kleur);
-    }
-    void klaar(int rijen) {
-        const int procent = int(100LL * rijen / std::max(rijen_, 1));
-        if (procent == getoond_) return;
-        if (getoond_ < 0 && std::chrono::duration<double>(std::chrono::steady_clock::now() - start_).count() < bezigna)
-            return;
-        getoond_ = procent;
-        const int rij = cursorRow(), kolom = cursorColumn(), kleur = screen.color;
-        wisrij(bezigrij);
-        locate(bezigrij, 6);
-        setColor(3);
-        print(fillIn(vertaal("bezig: %s van de rijen berekend; Esc breekt af"), {std::to_string(procent) + "%"}));
-        locate(rij, kolom);
-        setColor(kleur);
-    }
-
-private:
-    int rijen_;
-    std::chrono::steady_clock::time_point start_;
-    int getoond_ = -1;
-};
 }  // namespace
 
-bool rekenrijen(int rijen, long long perrij, const std::function<void(int)>& rij) {
+Bezigregel::Bezigregel() : start_(std::chrono::steady_clock::now()) {}
+
+Bezigregel::~Bezigregel() {
+    if (getoond_ < 0) return;
+    const int rij = cursorRow(), kolom = cursorColumn(), kleur = screen.color;
+    wisrij(bezigrij);
+    locate(rij, kolom);
+    setColor(kleur);
+}
+
+void Bezigregel::deel(int van, int tot) {
+    van_ = van;
+    tot_ = tot;
+}
+
+void Bezigregel::klaar(int rijen, int totaal) {
+    const int procent = van_ + int((long long)(tot_ - van_) * rijen / std::max(totaal, 1));
+    if (procent == getoond_) return;
+    if (getoond_ < 0 && std::chrono::duration<double>(std::chrono::steady_clock::now() - start_).count() < bezigna)
+        return;
+    getoond_ = procent;
+    const int rij = cursorRow(), kolom = cursorColumn(), kleur = screen.color;
+    wisrij(bezigrij);
+    locate(bezigrij, 6);
+    setColor(3);
+    print(fillIn(vertaal("bezig: %s van de rijen berekend; Esc breekt af"), {std::to_string(procent) + "%"}));
+    locate(rij, kolom);
+    setColor(kleur);
+}
+
+bool rekenrijen(int rijen, long long perrij, const std::function<void(int)>& rij, Bezigregel* regel) {
     if (rijen <= 0) return true;
     std::atomic<int> volgende{0}, klaar{0};
     std::atomic<bool> stop{false};
@@ -58,7 +56,8 @@ bool rekenrijen(int rijen, long long perrij, const std::function<void(int)>& rij
 #if __cpp_exceptions
     std::exception_ptr einde;
 #endif
-    Bezig bezig(rijen);
+    std::optional<Bezigregel> eigen;
+    Bezigregel& bezig = regel ? *regel : eigen.emplace();
     const std::thread::id kijker = std::this_thread::get_id();
     // Each thread takes the next row not yet taken, so that the last rows end
     // together and a stop waits for one row of each thread at most.
@@ -82,7 +81,7 @@ bool rekenrijen(int rijen, long long perrij, const std::function<void(int)>& rij
                     stop = true;
                     return;
                 }
-                bezig.klaar(gedaan);
+                bezig.klaar(gedaan, rijen);
 #if __cpp_exceptions
             } catch (...) {
                 einde = std::current_exception();

@@ -25,12 +25,12 @@ void tweedeverschillen(const float* const p[4], const float* const q[4], const f
 }
 
 bool ophefbaar(std::complex<double> n1, std::complex<double> n2, std::complex<double> m1, std::complex<double> m2,
-               double tol, std::complex<double>& waarde) {
+               double tol, std::complex<double>& waarde, double ruis) {
     for (const std::complex<double> z : {n1, n2, m1, m2})
         if (!std::isfinite(z.real()) || !std::isfinite(z.imag())) return false;
     if (std::abs(n1 - n2) > tol || std::abs(m1 - m2) > tol) return false;
     const std::complex<double> n = 0.5 * (n1 + n2), m = 0.5 * (m1 + m2);
-    if (std::abs(n - m) > 1e-9 * std::max({std::abs(n), std::abs(m), 1e-300})) return false;
+    if (std::abs(n - m) > std::max(1e-9 * std::max({std::abs(n), std::abs(m), 1e-300}), 4 * ruis)) return false;
     waarde = 0.5 * (n + m);
     return true;
 }

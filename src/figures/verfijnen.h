@@ -10,7 +10,11 @@
 // and each half judged the same way, down to verfijndiepte halvings (1/64 of
 // the segment). A piece that is still off its chord at that depth, or that
 // has an end where the function has no value, holds a jump (a pole, or a cut
-// that swaps sheets): the line breaks there.
+// that swaps sheets): the line breaks there. Unless it comes closer to its
+// chord with each halving as a continuous function does where it is steep
+// without bound (z^(1/3) at 0: its miss shrinks by 2^(-1/3) a halving,
+// against not at all across a jump, and by 4 where the curve only bends):
+// such a piece is followed on down to verfijnhoogstens halvings.
 #include <cmath>
 #include <complex>
 #include <vector>
@@ -28,6 +32,11 @@ struct Punt4 {
 };
 
 constexpr int verfijndiepte = 6;
+constexpr int verfijnhoogstens = 30;
+// A piece past verfijndiepte is followed on while each halving leaves its
+// miss between these shares of its parent's: less than a jump keeps, more
+// than a bend gives.
+constexpr double steilvan = 0.5, steiltot = 0.9;
 
 // The tolerance, in the four coordinates, for a window of half-height
 // schaal (480 pixel rows from -schaal to schaal): a pixel and a half, so that
@@ -55,21 +64,26 @@ inline void breuk(const Punt4& b, bool laatste, std::vector<Fijnpunt>& uit) {
 }
 // The piece t0 .. t1 with its end points a and b; laatste when b is the
 // segment's own end, which the network holds.
+// ouder: the miss of the piece this one is half of (infinite for the
+// segment itself).
 template <class Punt>
 void stuk(Punt& punt, double t0, const Punt4& a, double t1, const Punt4& b, double tol, int diepte, bool laatste,
-          std::vector<Fijnpunt>& uit) {
+          std::vector<Fijnpunt>& uit, double ouder = HUGE_VAL) {
     const double tm = 0.5 * (t0 + t1);
     const bool beide = a.eindig() && b.eindig();
     if (!a.eindig() && !b.eindig()) return breuk(b, laatste, uit);
     if (beide || diepte < verfijndiepte) {
         const Punt4 m = punt(tm);
-        if (beide && m.eindig() && afwijking(a, m, b) <= tol) {
+        const double mis = beide && m.eindig() ? afwijking(a, m, b) : HUGE_VAL;
+        if (mis <= tol) {
             if (!laatste) uit.push_back(enkel(b));
             return;
         }
-        if (diepte < verfijndiepte) {
-            stuk(punt, t0, a, tm, m, tol, diepte + 1, false, uit);
-            stuk(punt, tm, m, t1, b, tol, diepte + 1, laatste, uit);
+        const bool steil = diepte >= verfijndiepte && diepte < verfijnhoogstens && mis < HUGE_VAL &&
+                           mis > steilvan * ouder && mis < steiltot * ouder;
+        if (diepte < verfijndiepte || steil) {
+            stuk(punt, t0, a, tm, m, tol, diepte + 1, false, uit, mis);
+            stuk(punt, tm, m, t1, b, tol, diepte + 1, laatste, uit, mis);
             return;
         }
     }
@@ -93,7 +107,9 @@ bool verfijn(Punt punt, const Punt4& a, const Punt4& b, double tol, std::vector<
 // each of the two families' directions: n1, n2 along one, m1, m2 along the
 // other. The singularity is removable when all four are values, each pair
 // differs by no more than tol (no jump across the point), and the two pairs'
-// means, in which the first-order terms cancel, agree to 1e-9 relative; the
+// means, in which the first-order terms cancel, agree to 1e-9 relative or
+// to four times ruis, a bound of the values' rounding errors (which is
+// large where the function's terms cancel, as in (1 - cos z)/z^2); the
 // value is then their mean.
 bool ophefbaar(std::complex<double> n1, std::complex<double> n2, std::complex<double> m1, std::complex<double> m2,
-               double tol, std::complex<double>& waarde);
+               double tol, std::complex<double>& waarde, double ruis = 0);

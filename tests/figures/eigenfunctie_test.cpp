@@ -134,6 +134,14 @@ TEST(Eigenfunctie, SignsOfMathematicsReadAsTheyMean) {
         {"2\xC2\xB7X", "2*X"},            {"2\xC3\x97X", "2*X"},
         {"\xE2\x88\x92X", "-X"},          {"1,5X", "1.5X"},
         {"\xE2\x88\x9A" "1,5", "sqrt(1.5)"}, {"X\xC2\xA0+1", "X +1"},
+        // √ takes the form's own variable, and a negated factor.
+        {"X=\xE2\x88\x9AY", "X=sqrt(Y)"},   {"X=\xE2\x88\x9Ay", "X=sqrt(y)"},
+        {"x = \xE2\x88\x9Aw", "X=sqrt(w)"}, {"X=\xE2\x88\x9AY+1", "X=sqrt(Y)+1"},
+        {"X=2\xE2\x88\x9AY", "X=2sqrt(Y)"}, {"Y=\xE2\x88\x9AX", "sqrt(X)"},
+        {"\xE2\x88\x9A-z", "sqrt(-z)"},     {"\xE2\x88\x9A\xE2\x88\x92" "2z", "sqrt(-2)z"},
+        {"X=\xE2\x88\x9A-W", "X=sqrt(-W)"},
+        {"\xCE\x93(z)", "gamma(z)"},         {"z\xCE\x93(z)", "z gamma(z)"},
+        {"z\xC3\xB7" "2", "z/2"},
     };
     for (const auto& [getypt, ascii] : paren) {
         const Functielezing a = leesfunctie(getypt);
@@ -145,6 +153,9 @@ TEST(Eigenfunctie, SignsOfMathematicsReadAsTheyMean) {
     }
     // A √ before a name that is not a value asks for its parenthesis.
     EXPECT_EQ(foutmelding(leesfunctie("1+\xE2\x88\x9Asin(X)").fout), "'(' verwacht na 'sqrt' op positie 4");
+    // The other form's variable is no value to it.
+    EXPECT_EQ(foutmelding(leesfunctie("X=\xE2\x88\x9AX").fout), "onbekende naam 'X' op positie 4");
+    EXPECT_EQ(foutmelding(leesfunctie("\xE2\x88\x9AY").fout), "onbekende naam 'Y' op positie 2");
 }
 
 // 80 characters without the spaces around them; past that the line says so
@@ -226,6 +237,36 @@ TEST(Eigenfunctie, EscapeAtTheFunctionPromptGoesToTheMainMenu) {
     EXPECT_EQ(toestand.figuurtitel, "X en Y -eenheidsassen");
     EXPECT_EQ(tekst(4, 14, 15), " -> AFBEELDEN  ");
     EXPECT_EQ(p.script().framesEnded(), 0);
+}
+
+// So does Escape at every prompt after it, with some answers typed before
+// it, on both grids: the figure of before stays.
+TEST(Eigenfunctie, EscapeAtEveryLaterPromptGoesToTheMainMenu) {
+    const std::string kies = "enter enter enter enter down enter up enter \"sin(X)\" enter ";
+    for (int k = 0; k < 8; ++k) {
+        std::string toetsen = kies;
+        for (int j = 0; j < k; ++j) toetsen += j == 0 ? "\"1\" enter " : "\"3\" enter ";
+        Proef p(toetsen + "\"7\" esc");
+        EXPECT_THROW(programma(), ScriptExhausted);
+        EXPECT_EQ(toestand.figuurnr, 0) << k;
+        EXPECT_EQ(toestand.figuurtitel, "X en Y -eenheidsassen") << k;
+        EXPECT_EQ(tekst(4, 14, 15), " -> AFBEELDEN  ") << k;
+        EXPECT_EQ(p.script().framesEnded(), 0);
+        EXPECT_EQ(lijsten.eigen.laatste, "sin(X)");  // typed, so the next default
+        EXPECT_TRUE(lijsten.eigen.tekst.empty()) << k;
+    }
+    for (int k = 0; k < 5; ++k) {
+        std::string toetsen = kies + "\"2\" enter ";
+        for (int j = 0; j < k; ++j) toetsen += "\"3\" enter ";
+        Proef p(toetsen + "esc");
+        EXPECT_THROW(programma(), ScriptExhausted);
+        EXPECT_EQ(toestand.figuurnr, 0) << k;
+        EXPECT_EQ(tekst(4, 14, 15), " -> AFBEELDEN  ") << k;
+    }
+    // After a refused answer too.
+    Proef p(kies + "\"abc\" enter esc");
+    EXPECT_THROW(programma(), ScriptExhausted);
+    EXPECT_EQ(toestand.figuurnr, 0);
 }
 
 // fac's default follows the function's size on its grid, never NaN.
@@ -438,12 +479,17 @@ TEST(Eigenfunctie, RefusedAnswersKeepTheDialogInItsRows) {
         EXPECT_EQ(rij(28), hint);
         const std::string fout = vertaal("aantal lijnen: een geheel getal van 1 tot 2000");
         EXPECT_EQ(tekst(cursorRow() + 1, 1, int(fout.size())), fout);
-        Proef f("\"X\" enter enter enter enter enter enter enter enter \"abc\" enter");
-        EXPECT_FALSE(dialoog(f));
-        EXPECT_EQ(cursorRow(), 27);
-        EXPECT_EQ(rij(28), hint);
-        EXPECT_EQ(tekst(29, 1, 15), vertaal("Redo from start"));
-        EXPECT_EQ(rij(30), leeg(80));
+        // fac's prompt is on row 27: its line takes the hint's row, directly
+        // under it, and the hint comes back with an accepted answer (above).
+        for (const char* antwoord : {"abc", "0"}) {
+            Proef f("\"X\" enter enter enter enter enter enter enter enter \"" + std::string(antwoord) + "\" enter");
+            EXPECT_FALSE(dialoog(f));
+            EXPECT_EQ(cursorRow(), 27);
+            EXPECT_EQ(rij(28), vertaal("Redo from start") + leeg(80 - vertaal("Redo from start").size())) << antwoord;
+            EXPECT_EQ(kleur(28, 1), 12);
+            EXPECT_EQ(rij(29), leeg(80));
+            EXPECT_EQ(rij(30), leeg(80));
+        }
     }
     zettaal("nl");
 }
@@ -596,6 +642,35 @@ TEST(Eigenfunctie, ComputationStopsOnEscapeOrClose) {
     setPieceMinimum(0);
 }
 
+// Escape during the refinement of the lines stops it at its next look, as
+// it stops the points: nothing refined is kept, and from the menu the
+// figure is computed again. Closing the window ends the program there too.
+TEST(Eigenfunctie, RefinementStopsOnEscapeOrClose) {
+    setThreadCount(1);
+    for (const bool sluit : {false, true}) {
+        Proef p("\"arg(exp(1000iX))\" enter enter enter enter enter enter \"200\" enter \"200\" enter enter");
+        ASSERT_TRUE(dialoog(p));
+        netwerk.dimensioneer();
+        // The points' rows look once each, the refinement's first pass
+        // (removable points) once a row, then its segments: Escape at the
+        // third row of those.
+        const int na = 201 + 201 + 3;
+        Onderbreker o(na, sluit);
+        setBackend(&o);
+        if (sluit) EXPECT_THROW(berekeneigenfunctie(), ProgramEnd);
+        else EXPECT_FALSE(berekeneigenfunctie());
+        EXPECT_EQ(o.polls_, na);
+        EXPECT_TRUE(netwerk.fijn.leeg());
+        setBackend(&p.script());
+        // Not stopped, the same function refines.
+        if (!sluit) {
+            EXPECT_TRUE(berekeneigenfunctie());
+            EXPECT_FALSE(netwerk.fijn.leeg());
+        }
+    }
+    setThreadCount(0);
+}
+
 // A computation that takes longer than half a second says so on row 30,
 // with how far it is, and row 30 is blank again after it.
 TEST(Eigenfunctie, BusyLineAfterHalfASecond) {
@@ -614,4 +689,18 @@ TEST(Eigenfunctie, BusyLineAfterHalfASecond) {
         if (m == 7) rijen.push_back(rij(30));
     });
     EXPECT_EQ(rijen[1], leeg(80));
+    // Two passes of one computation share one line: the second counts on
+    // from the first's share, and the line stays between them.
+    {
+        Bezigregel bezig;
+        bezig.deel(0, 50);
+        EXPECT_TRUE(rekenrijen(4, 1, [&](int) { std::this_thread::sleep_for(std::chrono::milliseconds(150)); }, &bezig));
+        EXPECT_EQ(rij(30).substr(5, 10), "bezig: 50%");
+        bezig.deel(50, 100);
+        EXPECT_TRUE(rekenrijen(4, 1, [&](int m) {
+            if (m == 3) rijen.push_back(rij(30));
+        }, &bezig));
+        EXPECT_EQ(rijen[2].substr(5, 10), "bezig: 87%");
+    }
+    EXPECT_EQ(rij(30), leeg(80));
 }

@@ -46,13 +46,18 @@ TEST(Figuurinvoer, CountOutsideZeroTo2000IsAskedAgain) {
     };
     for (const auto& g : gevallen) {
         SCOPED_TRACE(g.naam);
+        {
+            // Asked again in its place, the line under it saying why.
+            Proef p(std::string(g.voor) + " \"-5\" enter \"5000\" enter");
+            EXPECT_THROW(g.dialoog(), ScriptExhausted);
+            EXPECT_EQ(cursorRow(), g.promptrij);
+            EXPECT_EQ(tekst(g.promptrij, 1, 7), "  -> " + std::string(g.naam).substr(std::string(g.naam).size() - 4, 2));
+            EXPECT_EQ(tekst(g.promptrij + 1, 1, 15), "Redo from start");
+            EXPECT_EQ(tekst(g.promptrij + 2, 1, 15), std::string(15, ' '));
+        }
         Proef p(std::string(g.voor) + " \"-5\" enter \"5000\" enter \"7\" enter " + g.na);
         g.dialoog();
-        const std::string prompt = tekst(g.promptrij, 1, 13);
-        EXPECT_EQ(tekst(g.promptrij + 1, 1, 15), "Redo from start");
-        EXPECT_EQ(tekst(g.promptrij + 2, 1, 13), prompt);
-        EXPECT_EQ(tekst(g.promptrij + 3, 1, 15), "Redo from start");
-        EXPECT_EQ(tekst(g.promptrij + 4, 1, 13), prompt);
+        EXPECT_NE(tekst(g.promptrij + 1, 1, 15), "Redo from start");
         EXPECT_EQ(*g.telling, 7);
     }
 }
@@ -60,10 +65,13 @@ TEST(Figuurinvoer, CountOutsideZeroTo2000IsAskedAgain) {
 // The bounds themselves: 2000 is a count, the smallest step past either end
 // is not.
 TEST(Figuurinvoer, CountBoundsAreInclusive) {
+    for (const char* buiten : {"-.01", "2000.01"}) {
+        Proef p(std::string("\"") + buiten + "\" enter");
+        EXPECT_THROW(vraagquadsin(), ScriptExhausted);
+        EXPECT_EQ(tekst(10, 1, 15), "Redo from start") << buiten;
+    }
     Proef p("\"-.01\" enter \"2000.01\" enter \"2000\" enter enter enter");
     vraagquadsin();
-    EXPECT_EQ(tekst(10, 1, 15), "Redo from start");
-    EXPECT_EQ(tekst(12, 1, 15), "Redo from start");
     EXPECT_EQ(netwerk.nmax, 2000);
     EXPECT_EQ(netwerk.mmax, 18);
 }

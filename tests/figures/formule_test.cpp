@@ -107,6 +107,40 @@ TEST(Formule, WhatATextMeans) {
         {"x=y + w + W", 1, 3},
         {"X=iy", 2, 2.0 * i},
         {"X=e^Y", 1, e},
+        // A product without an operator right after ^ is the exponent, as
+        // far as it runs over names; a parenthesis ends it or is all of it.
+        {"e^iz", pi, -1.0},
+        {"e^-iz", pi / 2, -i},
+        {"e^2piz", 0.5, std::exp(pi)},    // e^(2 pi z)
+        {"e^2piiz", 0.5, -1.0},
+        {"2^3x", 1, 8},
+        {"e^2z", 0.5, e},
+        {"2^3x^2", 1, 8},                 // 2^(3 x^2)
+        {"e^i*z", 2, std::exp(i) * 2.0},
+        {"e^(i)z", 2, std::exp(i) * 2.0},
+        {"e^i(z)", 2, std::exp(i) * 2.0},
+        {"X^2(X+1)", 2, 12},
+        {"e^isin(z)", 0.5, std::exp(i * std::sin(0.5))},
+        {"2^--3x", 1, 8},
+        {"X^2+X", 3, 12},
+        // |a|, nested where it reads one way.
+        {"|z|", Complex(3, -4), 5},
+        {"|z-|z||", -2, 4},
+        {"2|z|^2", Complex(1, 1), 4},
+        {"|z||z|+1", Complex(0, 2), 5},
+        {"|(|z|-3)|", 1, 2},
+        {"sqrt(|z|)", -4, 2},
+        // The other names of the inverse hyperbolic functions.
+        {"arcsinh(z)+arccosh(z)+arctanh(z)", 0.3, std::asinh(0.3) + std::acosh(Complex(0.3)) + std::atanh(0.3)},
+        {"arsinh(z)-asinh(z)+arcosh(z)-acosh(z)+artanh(z)-atanh(z)", Complex(0.2, 0.7), 0},
+        // A run that ends in a function before its '(' is a product with it.
+        {"xsin(x)", 2, 2 * std::sin(2.0)},
+        {"2xcos(x)", 1, 2 * std::cos(1.0)},
+        {"ZEXP(z)", 1, e},
+        {"xsin^2(x)", 2, 2 * std::sin(2.0) * std::sin(2.0)},
+        {"pilog10(100)", 0, 2 * pi},
+        {"iarctan (x)", 1, i * pi / 4.0},
+        {"X=ysin(y)", 1, std::sin(1.0)},
     };
     for (const auto& g : gevallen) {
         EXPECT_TRUE(dichtbij(waarde(g.tekst, g.x), g.verwacht))
@@ -159,6 +193,17 @@ TEST(Formule, ABadTextIsRefusedWithWhatIsWrongAndWhere) {
         {"X = Y = 2", "onbekend teken '=' op positie 7"},
         {"Z=X", "onbekend teken '=' op positie 2"},
         {"X==2", "onbekend teken '=' op positie 3"},
+        {"|z", "'|' ontbreekt"},
+        {"|z)", "'|' ontbreekt"},
+        {"||", "getal verwacht op positie 3"},
+        {"(|z)|", "'|' ontbreekt"},
+        {"||z|", "'|' ontbreekt"},
+        {"|2|z||", "getal verwacht op positie 7"},  // read |2| |z| |..., which never closes
+        {"xsin", "onbekende naam 'xsin' op positie 1"},  // a function only before its '('
+        {"xsin x", "onbekende naam 'xsin' op positie 1"},
+        {"qsin(x)", "onbekende naam 'qsin' op positie 1"},
+        {"X=xsin(y)", "onbekende naam 'xsin' op positie 3"},
+        {"e^2 3", "+ - * / of ^ verwacht op positie 5"},
     };
     for (const auto& g : gevallen) {
         const Leesuitslag u = leesformule(g.tekst);
@@ -175,6 +220,15 @@ TEST(Formule, ABadTextIsRefusedWithWhatIsWrongAndWhere) {
     ASSERT_TRUE(diep.goed());
     EXPECT_LE(diep.formule.stapel, stapelruimte);
     EXPECT_EQ(reken(diep.formule, 1), Complex(1));
+    // The densest: two values pending for every three characters, each power
+    // waiting for the product in its exponent.
+    std::string keten = "e^";
+    while (keten.size() + 4 <= 80) keten += "Xe^";
+    keten += "X";
+    const Leesuitslag ketting = leesformule(keten);
+    ASSERT_TRUE(ketting.goed()) << keten << ": " << foutmelding(ketting.fout);
+    EXPECT_GT(ketting.formule.stapel, 48);
+    EXPECT_LE(ketting.formule.stapel, stapelruimte);
 }
 
 // Every message, with the longest name it can show at the farthest
@@ -241,6 +295,21 @@ TEST(Formule, GammaAgainstReferenceValues) {
         {{0.25, -20.0}, {-6.7268773282367755788e-15, -2.606613295268710913e-14}},
         {{30.0, 2.0}, {7.3012059964229016328e+30, 3.8683483026520306762e+30}},
         {{3.0, 0.001}, {1.9999987535352341236, 0.0018455680952028391116}},
+        // Large on the real axis, up to where a double ends.
+        {{100.0, 0.0}, {9.3326215443944152682e+155, 0.0}},
+        {{120.5, 0.0}, {6.1002949740240058744e+197, 0.0}},
+        {{150.25, 0.0}, {1.3321507761951634843e+261, 0.0}},
+        {{170.9, 0.0}, {4.3413243345352244267e+306, 0.0}},
+        {{171.5, 0.0}, {9.4833675668247993363e+307, 0.0}},
+        // Tiny far from the real axis, on both sides of Re z = 1/2.
+        {{-3.5, 230.0}, {-1.0709504336175315373e-166, 3.2422240868686334949e-167}},
+        {{0.25, 300.0}, {-1.3100079062607442875e-205, -2.2079648040360922398e-206}},
+        {{-10.0, 250.0}, {2.0213339042538570018e-197, 4.6982608526819628414e-196}},
+        {{0.4, -227.0}, {1.0900119023826117076e-155, 1.7085203576523403644e-155}},
+        {{-50.5, 240.0}, {-1.2692451839535848599e-285, -3.4107591331224876363e-286}},
+        {{88.5, -387.9}, {-3.337650274015549211e-37, 7.380898278840592686e-37}},
+        {{-38.4, 99.6}, {8.6806956421709135832e-147, 1.8467832343815341291e-146}},
+        {{127.8, 16.85}, {3.7565525852898308979e+212, 1.1983231752827025997e+211}},
     };
     for (const auto& g : gevallen) {
         const Complex w = gammafunctie(g.z);
@@ -260,7 +329,7 @@ TEST(Formule, CbrtIsThePrincipalCubeRoot) {
 }
 
 TEST(Formule, ConstantsAreFoldedIntoOneStep) {
-    const Leesuitslag u = leesformule("2pi i + 3^2 X");
+    const Leesuitslag u = leesformule("2pi i + 3^2 * X");
     ASSERT_TRUE(u.goed());
     // 2*pi*i, then 9, X, *, +.
     ASSERT_EQ(u.formule.stappen.size(), 5u);
@@ -310,5 +379,29 @@ TEST(Formule, SameValuesAsTheBuiltInFigures) {
                 ++punten;
             }
         EXPECT_GT(punten, 50);
+    }
+}
+
+// The value with a bound of its rounding: the very value reken gives, and a
+// bound that is large exactly where terms cancel.
+TEST(Formule, RoundingBoundFollowsTheTermsThatCancel) {
+    const struct {
+        const char* tekst;
+        Complex x;
+        double laagste, hoogste;  // the bound relative to |F(x)|
+    } gevallen[] = {
+        {"X^2+1", Complex(0.5, 0.25), 0, 1e-14},
+        {"sin(X)*exp(X)/X", Complex(0.3, -0.2), 0, 1e-14},
+        {"(1-cos(X))/X^2", 2e-6, 1e-6, 1e-2},      // 1 - cos: terms of 1 leave 2e-12
+        {"(exp(X)-1-X)/X^2", Complex(0, 2e-6), 1e-6, 1e-2},
+    };
+    for (const auto& g : gevallen) {
+        const Leesuitslag u = leesformule(g.tekst);
+        ASSERT_TRUE(u.goed()) << g.tekst;
+        double fout = -1;
+        const Complex w = rekenmetfout(u.formule, g.x, fout);
+        EXPECT_EQ(w, reken(u.formule, g.x)) << g.tekst;
+        EXPECT_GE(fout / std::abs(w), g.laagste) << g.tekst;
+        EXPECT_LE(fout / std::abs(w), g.hoogste) << g.tekst;
     }
 }

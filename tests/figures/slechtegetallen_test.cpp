@@ -138,6 +138,13 @@ std::string toetsen(const Vraag& v, const std::string& invoer, bool geweigerd) {
     return k;
 }
 
+// The keys up to the refused entry, the dialog then waiting at its prompt.
+std::string tot(const Vraag& v, const std::string& invoer) {
+    std::string k;
+    for (int i = 0; i < v.plaats; ++i) k += "enter ";
+    return k + "\"" + invoer + "\" enter ";
+}
+
 void dialoog(const Vraag& v) {
     toestand.figuurnr = float(v.figuur);
     toestand.figuurtitel = figuren[v.figuur].titel;
@@ -147,8 +154,8 @@ void dialoog(const Vraag& v) {
 bool begintmet(int r, const std::string& s) { return tekst(r, 1, int(s.size())) == s; }
 
 // Whether "Redo from start" stands once on the screen, right under the prompt
-// with the refused entry and right above the prompt asked again.
-::testing::AssertionResult eenmaalopnieuw(const Vraag& v, const std::string& invoer) {
+// asked again in its place, the refused entry gone from it.
+::testing::AssertionResult eenmaalopnieuw(const Vraag& v) {
     const std::string prompt = v.prompt;
     int keren = 0, r = 0;
     for (int i = 1; i <= 30; ++i)
@@ -157,12 +164,9 @@ bool begintmet(int r, const std::string& s) { return tekst(r, 1, int(s.size())) 
             r = i;
         }
     if (keren != 1) return ::testing::AssertionFailure() << keren << " times \"Redo from start\"";
-    // The entry as the editor shows it: as much as the row has room for.
-    const std::string getoond = invoer.substr(0, 80 - prompt.size());
-    if (rij(r - 1) != (prompt + getoond + std::string(80 - prompt.size() - getoond.size(), ' ')))
+    if (rij(r - 1) != prompt + std::string(80 - prompt.size(), ' '))
         return ::testing::AssertionFailure() << "above: " << rij(r - 1);
-    if (rij(r + 1) != prompt + std::string(80 - prompt.size(), ' '))
-        return ::testing::AssertionFailure() << "below: " << rij(r + 1);
+    if (cursorRow() != r - 1) return ::testing::AssertionFailure() << "the prompt waits on row " << cursorRow();
     return ::testing::AssertionSuccess();
 }
 
@@ -205,9 +209,14 @@ TEST(Slechtegetallen, TextThatIsNoNumberIsAskedAgainAtEveryPrompt) {
     for (const Vraag& v : vragen)
         for (const std::string& invoer : geengetal) {
             SCOPED_TRACE(std::string(figuren[v.figuur].titel) + " /" + v.prompt + "/ " + invoer.substr(0, 12));
+            {
+                Proef p(tot(v, invoer));
+                EXPECT_THROW(dialoog(v), ScriptExhausted);
+                EXPECT_TRUE(eenmaalopnieuw(v));
+            }
             Proef p(toetsen(v, invoer, true));
             dialoog(v);
-            EXPECT_TRUE(eenmaalopnieuw(v, invoer));
+            EXPECT_TRUE(nergensopnieuw());
             EXPECT_TRUE(v.zoalsgetypt(v.standaard));
         }
 }
@@ -223,10 +232,15 @@ TEST(Slechtegetallen, ExtremeCountsAreAskedAgainOrDrawn) {
         if (v.soort != aantal) continue;
         for (const auto& t : tellingen) {
             SCOPED_TRACE(std::string(figuren[v.figuur].titel) + " /" + v.prompt + "/ " + t.invoer);
+            if (t.geweigerd) {
+                Proef q(tot(v, t.invoer));
+                EXPECT_THROW(dialoog(v), ScriptExhausted);
+                EXPECT_TRUE(eenmaalopnieuw(v));
+            }
             Proef p(toetsen(v, t.invoer, t.geweigerd));
             dialoog(v);
             if (t.geweigerd) {
-                EXPECT_TRUE(eenmaalopnieuw(v, t.invoer));
+                EXPECT_TRUE(nergensopnieuw());
                 EXPECT_TRUE(v.zoalsgetypt(v.standaard));
             } else {
                 EXPECT_TRUE(nergensopnieuw());

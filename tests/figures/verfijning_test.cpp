@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <complex>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -67,7 +68,129 @@ std::vector<Stuk> stukkeninhetxvlak() {
     return stukken;
 }
 
+// Every piece the segments draw, in the four coordinates, as the points of
+// the segment from its start, its refined points and its end; a point of
+// NaNs breaks the line.
+struct Stuk4 {
+    Punt4 a, b;
+};
+std::vector<Stuk4> stukken4() {
+    const Netwerk& w = netwerk;
+    const auto punt = [&](int m, int n) { return Punt4{w.x1(m, n), w.x2(m, n), w.y1(m, n), w.y2(m, n)}; };
+    std::vector<Stuk4> uit;
+    const int hm = w.x1.hoogstem(), hn = w.x1.hoogsten();
+    for (int m = 0; m <= hm; ++m)
+        for (int n = 0; n <= hn; ++n)
+            for (const bool familiem : {true, false}) {
+                if (familiem ? n >= hn : m >= hm) continue;
+                std::vector<Punt4> lijn = {punt(m, n)};
+                if (const Fijnlijnen::Segment* s = w.fijn.segment(familiem, m, n))
+                    for (uint32_t i = s->begin; i < s->eind; ++i) {
+                        const Fijnpunt& q = w.fijn.punten[i];
+                        lijn.push_back({q.x1, q.x2, q.y1, q.y2});
+                    }
+                lijn.push_back(familiem ? punt(m, n + 1) : punt(m + 1, n));
+                for (size_t i = 0; i + 1 < lijn.size(); ++i)
+                    if (lijn[i].eindig() && lijn[i + 1].eindig()) uit.push_back({lijn[i], lijn[i + 1]});
+            }
+    return uit;
+}
+
+// How far the drawn pieces lie off the surface Y = F(X) at their middles, in
+// pixels of the window that fac and the surface's size give: F evaluated
+// here, on its own.
+double verstafinpixels(const std::function<std::complex<double>(std::complex<double>)>& F) {
+    double omvang = 0;
+    const Netwerk& w = netwerk;
+    for (int m = 0; m <= w.x1.hoogstem(); ++m)
+        for (int n = 0; n <= w.x1.hoogsten(); ++n) {
+            const Punt4 p{w.x1(m, n), w.x2(m, n), w.y1(m, n), w.y2(m, n)};
+            if (p.eindig()) omvang = std::max(omvang, std::sqrt(p.x1 * p.x1 + p.x2 * p.x2 + p.y1 * p.y1 + p.y2 * p.y2));
+        }
+    const double pixel = 2 * 1.02 * std::fabs(double(toestand.fac)) * omvang / 480;
+    double verst = 0;
+    for (const Stuk4& s : stukken4()) {
+        const std::complex<double> x(0.5 * (s.a.x1 + s.b.x1), 0.5 * (s.a.x2 + s.b.x2));
+        const std::complex<double> koorde(0.5 * (s.a.y1 + s.b.y1), 0.5 * (s.a.y2 + s.b.y2));
+        const std::complex<double> y = F(x);
+        const double af = std::isfinite(std::abs(y)) ? std::abs(y - koorde) / pixel : HUGE_VAL;
+        verst = std::max(verst, af);
+    }
+    return verst;
+}
+
 }  // namespace
+
+// A pole between two points of a grid line, whose neighbours are smooth:
+// the segment that holds it is looked at all the same, and no piece drawn
+// lies more than 2 pixels off the surface.
+TEST(Verfijning, APoleInTheMiddleOfASegmentIsNotDrawnThrough) {
+    using C = std::complex<double>;
+    const struct {
+        const char* tekst;
+        std::function<C(C)> F;
+    } gevallen[] = {
+        {"0.0001/(z-0.1)", [](C z) { return 0.0001 / (z - 0.1); }},
+        {"z^6+0.01/(z-0.1)", [](C z) { return z * z * z * z * z * z + 0.01 / (z - 0.1); }},
+        {"0.0001/(z-0.13-0.4i)", [](C z) { return 0.0001 / (z - C(0.13, 0.4)); }},  // off the grid's midpoints
+    };
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.tekst);
+        getekend(standaard(g.tekst));
+        EXPECT_LE(verstafinpixels(g.F), 2.0);
+    }
+}
+
+// z^(1/3) is continuous at its branch point 0, steep without bound there:
+// the segments from 0 are followed to it without a break, on both grids,
+// while the cut beside it is still a gap; every piece lies on the surface.
+TEST(Verfijning, NoGapAtABranchPointWhereTheFunctionIsContinuous) {
+    const auto wortel3 = [](std::complex<double> z) { return std::pow(z, 1.0 / 3); };
+    for (const char* f : {"z^(1/3)", "cbrt(z)"}) {
+        for (const bool polair : {false, true}) {
+            SCOPED_TRACE(std::string(f) + (polair ? " polar" : " cartesian"));
+            getekend("\"" + std::string(f) + "\"" +
+                     (polair ? " enter 2 enter enter enter enter enter enter" : " enter enter enter enter enter enter enter enter enter"));
+            // The segments with an end at 0.
+            const Netwerk& w = netwerk;
+            int vanuit0 = 0, breuken = 0;
+            for (int m = 0; m <= w.x1.hoogstem(); ++m)
+                for (int n = 0; n <= w.x1.hoogsten(); ++n)
+                    for (const bool familiem : {true, false}) {
+                        if (familiem ? n >= w.x1.hoogsten() : m >= w.x1.hoogstem()) continue;
+                        const int m2 = familiem ? m : m + 1, n2 = familiem ? n + 1 : n;
+                        const bool bij0 = (w.x1(m, n) == 0 && w.x2(m, n) == 0) != (w.x1(m2, n2) == 0 && w.x2(m2, n2) == 0);
+                        if (!bij0) continue;
+                        ++vanuit0;
+                        if (const Fijnlijnen::Segment* s = w.fijn.segment(familiem, m, n))
+                            for (uint32_t i = s->begin; i < s->eind; ++i) breuken += std::isnan(w.fijn.punten[i].x1);
+                    }
+            EXPECT_EQ(vanuit0, polair ? 37 : 4);
+            EXPECT_EQ(breuken, 0);
+            EXPECT_LE(verstafinpixels(wortel3), 2.0);
+        }
+    }
+}
+
+// With a negative rtot the polar grid's 0 degree ray lies on the negative
+// real axis, its grid points on the upper side of sqrt's cut (x2 = +0): the
+// points between them are on that side too, the whole ray on one sheet.
+TEST(Verfijning, ANegativeRadiusRayStaysOnOneSheet) {
+    getekend("\"sqrt(z)\" enter 2 enter enter \"-2\" enter enter enter enter");
+    const Netwerk& w = netwerk;
+    ASSERT_LT(w.x1(0, 10), 0);
+    for (int n = 0; n < 10; ++n) {
+        EXPECT_FALSE(std::signbit(w.x2(0, n + 1))) << n;
+        if (const Fijnlijnen::Segment* s = w.fijn.segment(true, 0, n))
+            for (uint32_t i = s->begin; i < s->eind; ++i) {
+                const Fijnpunt& q = w.fijn.punten[i];
+                EXPECT_FALSE(std::isnan(q.x1)) << "a break in segment " << n;
+                EXPECT_TRUE(q.x2 == 0 && !std::signbit(q.x2)) << n << ": " << q.x2;
+                EXPECT_GT(q.y2, 0) << n;  // the upper sheet: sqrt of -r + 0i is +i sqrt(r)
+            }
+    }
+    EXPECT_LE(verstafinpixels([](std::complex<double> z) { return std::sqrt(z); }), 2.0);
+}
 
 // On the default grid these bend by less than a pixel between the grid's
 // points: nothing is refined, and every segment is the straight line it was.
@@ -169,6 +292,46 @@ TEST(Verfijning, RemovableSingularitiesAreFilled) {
     // The centre of a polar disc, where the lines of the angle all meet.
     getekend("\"sin(z)/z\" enter 2 enter enter enter enter enter enter");
     for (int m = 0; m <= 36; m += 9) EXPECT_FLOAT_EQ(netwerk.y1(m, 0), 1.0f) << m;
+}
+
+// Where the terms that cancel leave only a second-order rest, rounding
+// shows in it; the test allows for that, on both grids (every centre point
+// of the polar disc), and still leaves out what has no limit.
+TEST(Verfijning, RemovableSingularitiesOfTheSecondOrderAreFilled) {
+    const struct {
+        const char* tekst;
+        bool gevuld;
+        double waarde;
+    } gevallen[] = {
+        {"(1-cos(z))/z^2", true, 0.5},
+        {"(sin(z)-z)/z^3", true, -1.0 / 6},
+        {"(exp(z)-1-z)/z^2", true, 0.5},
+        {"(1-cos(z))/z^3", false, 0},  // 1/(2z): a pole
+        {"1/z^2", false, 0},
+    };
+    for (const auto& g : gevallen) {
+        for (const bool polair : {false, true}) {
+            SCOPED_TRACE(std::string(g.tekst) + (polair ? " polar" : " cartesian"));
+            getekend("\"" + std::string(g.tekst) + "\"" +
+                     (polair ? " enter 2 enter enter enter enter enter enter"
+                             : " enter enter enter enter enter enter enter enter enter"));
+            std::vector<std::pair<int, int>> punten;
+            if (polair)
+                for (int m = 0; m <= 36; ++m) punten.push_back({m, 0});
+            else
+                punten.push_back({10, 10});
+            int gevuld = 0;
+            for (const auto& [m, n] : punten) {
+                ASSERT_EQ(netwerk.x1(m, n), 0);
+                const std::complex<double> w(netwerk.y1(m, n), netwerk.y2(m, n));
+                if (!std::isnan(w.real())) {
+                    ++gevuld;
+                    EXPECT_LE(std::abs(w - g.waarde), 1e-3) << m << ": " << w;
+                }
+            }
+            EXPECT_EQ(gevuld, g.gevuld ? int(punten.size()) : 0);
+        }
+    }
 }
 
 // The pure decisions on their own.

@@ -95,11 +95,34 @@ private:
     static bool isletter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
     static bool iscijfer(char c) { return c >= '0' && c <= '9'; }
 
-    // The next piece of a split run as a token.
+    static const std::vector<std::pair<std::string, Functie>>& allenamen() {
+        static const std::vector<std::pair<std::string, Functie>> namen = [] {
+            std::vector<std::pair<std::string, Functie>> n;
+            for (int k = 0; k < aantalfuncties; ++k) n.emplace_back(functienamen[k], Functie(k));
+            n.insert(n.end(), {{"arcsin", Functie::asin},
+                               {"arccos", Functie::acos},
+                               {"arctan", Functie::atan},
+                               {"arcsinh", Functie::asinh},
+                               {"arccosh", Functie::acosh},
+                               {"arctanh", Functie::atanh},
+                               {"arsinh", Functie::asinh},
+                               {"arcosh", Functie::acosh},
+                               {"artanh", Functie::atanh}});
+            return n;
+        }();
+        return namen;
+    }
+
+    // The next piece of a split run as a token; a function is "#" and its
+    // name.
     void stuk() {
         const std::string p = wachtend_.front();
         wachtend_.erase(wachtend_.begin());
-        if (p == "i" || p == "pi" || p == "e") {
+        if (p[0] == '#') {
+            for (const auto& [a, f] : allenamen())
+                if (p.substr(1) == a) f_ = f;
+            soort_ = 'F';
+        } else if (p == "i" || p == "pi" || p == "e") {
             soort_ = 'C';
             waarde_ = p == "i" ? Complex(0, 1) : p == "pi" ? Complex(M_PI) : Complex(M_E);
         } else {
@@ -142,21 +165,22 @@ private:
             std::string naam;
             while (i_ < t_.size() && isletter(t_[i_])) naam += char(std::tolower(t_[i_++]));
             while (i_ < t_.size() && iscijfer(t_[i_])) naam += t_[i_++];
-            static const std::vector<std::pair<std::string, Functie>> aliassen = {
-                {"arcsin", Functie::asin}, {"arccos", Functie::acos}, {"arctan", Functie::atan}};
-            for (int k = 0; k < aantalfuncties; ++k)
-                if (naam == functienamen[k]) {
-                    soort_ = 'F';
-                    f_ = Functie(k);
-                    return;
-                }
-            for (const auto& [a, f] : aliassen)
+            for (const auto& [a, f] : allenamen())
                 if (naam == a) {
                     soort_ = 'F';
                     f_ = f;
                     return;
                 }
-            const auto s = splitsingen(naam);
+            auto s = splitsingen(naam);
+            // Pieces and then a function, right before its '(' or ^n.
+            const size_t na = t_.find_first_not_of(' ', i_);
+            if (s.empty() && na != std::string::npos && (t_[na] == '(' || t_[na] == '^'))
+                for (const auto& [a, f] : allenamen())
+                    if (naam.size() > a.size() && naam.compare(naam.size() - a.size(), a.size(), a) == 0)
+                        for (auto v : splitsingen(naam.substr(0, naam.size() - a.size()))) {
+                            v.push_back("#" + a);
+                            s.push_back(v);
+                        }
             if (s.size() != 1) throw Geweigerd{};
             wachtend_ = s[0];
             stuk();
@@ -167,12 +191,17 @@ private:
             i_ += 2;
             return;
         }
-        if (std::string("+-*/^()").find(c) == std::string::npos || c == '\0') throw Geweigerd{};
+        if (std::string("+-*/^()|").find(c) == std::string::npos || c == '\0') throw Geweigerd{};
         soort_ = c;
         ++i_;
     }
 
-    bool waardebegin() const { return soort_ == 'X' || soort_ == 'C' || soort_ == 'F' || soort_ == '('; }
+    // Inside |...| (and no parenthesis opened since), a '|' after a value
+    // closes; elsewhere it begins a value.
+    int strepen_ = 0;
+    bool waardebegin() const {
+        return soort_ == 'X' || soort_ == 'C' || soort_ == 'F' || soort_ == '(' || (soort_ == '|' && strepen_ == 0);
+    }
 
     // som := product {(+|-) product}
     Boom som() {
@@ -212,24 +241,55 @@ private:
         }
         return macht();
     }
-    // macht := enkel [^ teken]
+    // macht := enkel [^ exponent]
     Boom macht() {
         Boom a = enkel();
         if (soort_ == 'N') throw Geweigerd{};
         if (soort_ == '^') {
             volgende();
-            a = knoop(Knoop::tot, std::move(a), teken());
+            a = knoop(Knoop::tot, std::move(a), exponent());
         }
+        return a;
+    }
+    // exponent := (-|+) exponent | ( ... ) [^ exponent] | macht {macht}, the
+    // factors after the first each beginning with a name.
+    Boom exponent() {
+        if (soort_ == '-' || soort_ == '+') {
+            const bool min = soort_ == '-';
+            volgende();
+            Boom a = exponent();
+            return min ? knoop(Knoop::neg, std::move(a)) : std::move(a);
+        }
+        const bool haakje = soort_ == '(';
+        Boom a = macht();
+        if (haakje) return a;
+        while (soort_ == 'X' || soort_ == 'C' || soort_ == 'F') a = knoop(Knoop::maal, std::move(a), macht());
         return a;
     }
     Boom haakjes() {
         if (++open_ > 20) throw Geweigerd{};
+        const int strepen = strepen_;
+        strepen_ = 0;
         volgende();
         Boom a = som();
         if (soort_ != ')') throw Geweigerd{};
+        strepen_ = strepen;
         --open_;
         volgende();
         return a;
+    }
+    Boom streep() {
+        if (++open_ > 20) throw Geweigerd{};
+        ++strepen_;
+        volgende();
+        Boom a = som();
+        if (soort_ != '|') throw Geweigerd{};
+        --strepen_;
+        --open_;
+        volgende();
+        Boom k = knoop(Knoop::functie, std::move(a));
+        k->f = Functie::abs;
+        return k;
     }
     Boom enkel() {
         Boom k;
@@ -262,6 +322,7 @@ private:
                 return n ? knoop(Knoop::tot, std::move(k), std::move(n)) : std::move(k);
             }
             case '(': return haakjes();
+            case '|': return streep();
             default: throw Geweigerd{};
         }
     }
