@@ -29,15 +29,8 @@ namespace {
 void gepauzeerd(int nr, const char* keys) {
     standaard::kies(nr, keys);
     standaard::bereken();
-    zetbeelden(projectie, draaibeelden(toestand.rotatienr, 0, projectie));
-    projecteer();
-    reeks.beeldnr = 0;
-    reeks.rothoek = 0;
     reeks.hand = Handdraai{};
-    ScriptBackend geentoetsen("");
-    setBackend(&geentoetsen);
-    venster();
-    setBackend(nullptr);
+    standaard::eerstebeeld();
 }
 
 // One step: a degree on in x1-x2, the frame at the series' angle turned by hand.

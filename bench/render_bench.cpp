@@ -75,14 +75,7 @@ BENCHMARK(Figuurbeeld)
 void voorbereid(int nr, const char* keys) {
     standaard::kies(nr, keys);
     standaard::bereken();
-    zetbeelden(projectie, draaibeelden(toestand.rotatienr, 0, projectie));
-    projecteer();
-    reeks.beeldnr = 0;
-    reeks.rothoek = 0;
-    ScriptBackend geentoetsen("");
-    setBackend(&geentoetsen);
-    venster();
-    setBackend(nullptr);
+    standaard::eerstebeeld();
     zetbeelden(projectie, draaibeelden(toestand.rotatienr, 40 * toestand.pi / 180, projectie));
 }
 

@@ -11,8 +11,11 @@
 #include "console/console.h"
 #include "console/parallel.h"
 #include "figures/figuren.h"
+#include "render/assenbeelden.h"
+#include "render/venster.h"
 #include "state/netwerk.h"
 #include "state/projectie.h"
+#include "state/reeks.h"
 #include "state/toestand.h"
 
 namespace standaard {
@@ -62,6 +65,19 @@ inline void bereken() {
     projectie.u.dimensioneer(netwerk.mmax, netwerk.nmax);
     projectie.v.dimensioneer(netwerk.mmax, netwerk.nmax);
     berekenfiguur();
+}
+
+// The first frame of a series as the main loop prepares it: the images at
+// 0 degrees projected and the frame's window open.
+inline void eerstebeeld() {
+    zetbeelden(projectie, draaibeelden(toestand.rotatienr, 0, projectie));
+    projecteer();
+    reeks.beeldnr = 0;
+    reeks.rothoek = 0;
+    ScriptBackend geentoetsen("");
+    setBackend(&geentoetsen);
+    venster();
+    setBackend(nullptr);
 }
 
 // A benchmark's thread count from its argument at index: 0 means every core.
