@@ -46,8 +46,12 @@ struct Target {
 float kept(double v, int p) {
     float f = float(v);
     // Only a float exactly on the half between two pixels can round the
-    // other way; the one just before it rounds as v did.
-    if (nearest(f) != p) f = std::nextafter(f, v < double(f) ? -HUGE_VALF : HUGE_VALF);
+    // other way; the one just before it rounds as v did. It rounds to p
+    // where it lies within half a pixel of p, below the half above it (the
+    // difference is exact: f is within a pixel of p), without a floor for
+    // each end.
+    const double d = double(f) - double(p);
+    if (!(d >= -0.5 && d < 0.5)) f = std::nextafter(f, v < double(f) ? -HUGE_VALF : HUGE_VALF);
     return f;
 }
 

@@ -82,14 +82,19 @@ public:
         return chunks_[k][i - starts_[k]];
     }
     // The first entry of a run that will have at least `room` entries.
-    void push_back(const T& v, size_t room = 1) {
+    [[gnu::always_inline]] void push_back(const T& v, size_t room = 1) {
         if (chunks_.empty() || chunks_.back().size() + room > chunks_.back().capacity()) [[unlikely]]
             roomFor(room);
         chunks_.back().push_back(v);
         ++size_;
     }
+    // The next entry after one that push_back made room for.
+    [[gnu::always_inline]] void then(const T& v) {
+        chunks_.back().push_back(v);
+        ++size_;
+    }
     // The next entry of the run that began at index `run`.
-    void extend(const T& v, size_t run) {
+    [[gnu::always_inline]] void extend(const T& v, size_t run) {
         if (chunks_.empty() || chunks_.back().size() == chunks_.back().capacity()) [[unlikely]]
             roomAfter(run);
         chunks_.back().push_back(v);
@@ -223,15 +228,18 @@ struct DrawingRecord {
     }
     // A line from a to b; one that goes on from the end of the last run in
     // its colour joins that run.
-    void line(RecordPoint a, RecordPoint b, uint8_t c) {
-        if (!items.empty() && items.back().kind == Kind::lines && items.back().color == c && points.back() == a) {
-            points.extend(b, items.back().first);
-            ++items.back().count;
-            return;
+    [[gnu::always_inline]] void line(RecordPoint a, RecordPoint b, uint8_t c) {
+        if (!items.empty()) {
+            Item& last = items.back();
+            if (last.kind == Kind::lines && last.color == c && points.back() == a) {
+                points.extend(b, last.first);
+                ++last.count;
+                return;
+            }
         }
         items.push_back({Kind::lines, c, 0, 0, uint32_t(points.size()), 2});
         points.push_back(a, 2);
-        points.extend(b, points.size() - 1);
+        points.then(b);
     }
     void point(RecordPoint p, uint8_t c) {
         items.push_back({Kind::point, c, 0, 0, uint32_t(points.size())});
