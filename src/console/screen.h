@@ -100,8 +100,16 @@ public:
         chunks_.back().push_back(v);
         ++size_;
     }
-    // Empty; the first chunk keeps its room for what comes next.
+    // Empty; the first chunk keeps its room for what comes next, the others
+    // stay for the next record in place of the ones kept before.
     void clear() {
+        std::vector<std::vector<T>> spare;
+        for (size_t k = 1; k < chunks_.size(); ++k) {
+            chunks_[k].clear();
+            if (own_[k] && chunks_[k].capacity() >= chunkSize) spare.push_back(std::move(chunks_[k]));
+        }
+        spare_ = std::move(spare);
+        own_.resize(chunks_.empty() ? 0 : 1);
         if (chunks_.size() > 1) chunks_.resize(1);
         if (!chunks_.empty()) chunks_[0].clear();
         starts_.assign(chunks_.size(), 0);
@@ -127,12 +135,12 @@ public:
                 // unused: given back where it is much.
                 if (!chunks_.empty() && chunks_.back().capacity() - chunks_.back().size() > chunkSize / 8)
                     chunks_.back().shrink_to_fit();
-                add(std::move(c), size_);
+                add(std::move(c), size_, false);
                 size_ += chunks_.back().size();
                 continue;
             }
             if (chunks_.empty() ||
-                (chunks_.back().size() + c.size() > chunks_.back().capacity() && chunks_.back().size() >= chunkSize))
+                (chunks_.back().size() + c.size() > chunks_.back().capacity() && chunks_.back().size() >= chunkSize / 2))
                 add(fresh(c.size()), size_);
             chunks_.back().insert(chunks_.back().end(), c.begin(), c.end());
             size_ += c.size();
@@ -140,6 +148,7 @@ public:
         std::erase_if(more.chunks_, [](const std::vector<T>& c) { return c.capacity() == 0; });
         if (!more.chunks_.empty() && more.chunks_[0].capacity() > chunkSize / 4) more.chunks_.clear();
         more.clear();
+        more.spare_.clear();
     }
 
 private:
@@ -149,11 +158,21 @@ private:
     // For each block of 4096 entries before the last chunk, the chunk its
     // first entry is in: finding an entry's chunk takes a step or two.
     std::vector<uint32_t> blocks_;
+    // Empty chunks of the last record, for the next: those this record
+    // made (another record's go back to the heap, which its own threads
+    // draw from).
+    std::vector<std::vector<T>> spare_;
+    std::vector<bool> own_;  // per chunk: made here
     size_t size_ = 0;
 
     // An empty chunk with room for chunkSize entries, or n if more.
-    static std::vector<T> fresh(size_t n) {
+    std::vector<T> fresh(size_t n) {
         std::vector<T> c;
+        if (!spare_.empty() && spare_.back().capacity() >= n) {
+            c = std::move(spare_.back());
+            spare_.pop_back();
+            return c;
+        }
         c.reserve(std::max(n, chunkSize));
         return c;
     }
@@ -182,7 +201,8 @@ private:
             tail.reserve(std::max({2 * tail.capacity(), tail.size() + 1, size_t(16)}));
         }
     }
-    void add(std::vector<T>&& c, size_t start) {
+    void add(std::vector<T>&& c, size_t start, bool own = true) {
+        own_.push_back(own);
         while ((blocks_.size() << blockShift) < start) {
             const size_t at = blocks_.size() << blockShift;
             size_t k = blocks_.empty() ? 0 : blocks_.back();
