@@ -73,14 +73,8 @@ public:
     bool empty() const { return size_ == 0; }
     T& back() { return chunks_.back().back(); }
     const T& back() const { return chunks_.back().back(); }
-    const T& operator[](size_t i) const {
-        const size_t k = chunkOf(i);
-        return chunks_[k][i - starts_[k]];
-    }
-    T& operator[](size_t i) {
-        const size_t k = chunkOf(i);
-        return chunks_[k][i - starts_[k]];
-    }
+    const T& operator[](size_t i) const { return *at(i); }
+    T& operator[](size_t i) { return *const_cast<T*>(at(i)); }
     // The first entry of a run that will have at least `room` entries.
     [[gnu::always_inline]] void push_back(const T& v, size_t room = 1) {
         if (chunks_.empty() || chunks_.back().size() + room > chunks_.back().capacity()) [[unlikely]]
@@ -212,13 +206,14 @@ private:
         starts_.push_back(start);
         chunks_.push_back(std::move(c));
     }
-    size_t chunkOf(size_t i) const {
-        if (starts_.size() == 1) return 0;
-        const size_t b = i >> blockShift;
-        if (b >= blocks_.size()) return starts_.size() - 1;
-        size_t k = blocks_[b];
-        while (k + 1 < starts_.size() && starts_[k + 1] <= i) ++k;
-        return k;
+    [[gnu::noinline]] const T* at(size_t i) const {
+        size_t k = 0;
+        if (starts_.size() > 1) {
+            const size_t b = i >> blockShift;
+            k = b < blocks_.size() ? blocks_[b] : starts_.size() - 1;
+            while (k + 1 < starts_.size() && starts_[k + 1] <= i) ++k;
+        }
+        return chunks_[k].data() + (i - starts_[k]);
     }
 };
 
