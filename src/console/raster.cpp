@@ -46,8 +46,12 @@ struct Target {
 float kept(double v, int p) {
     float f = float(v);
     // Only a float exactly on the half between two pixels can round the
-    // other way; the one just before it rounds as v did.
-    if (nearest(f) != p) f = std::nextafter(f, v < double(f) ? -HUGE_VALF : HUGE_VALF);
+    // other way; the one just before it rounds as v did. It rounds to p
+    // where it lies within half a pixel of p, below the half above it (the
+    // difference is exact: f is within a pixel of p), without a floor for
+    // each end.
+    const double d = double(f) - double(p);
+    if (!(d >= -0.5 && d < 0.5)) f = std::nextafter(f, v < double(f) ? -HUGE_VALF : HUGE_VALF);
     return f;
 }
 
@@ -238,19 +242,9 @@ void keepOrTake(uint8_t* dst, uint8_t* src) {
 }  // namespace
 
 void layOnScreen(std::vector<LineLayer>& layers) {
-    if (screen.record.on) {
-        // Room for all of them at once, and an eighth for what the frame
-        // draws after them, rather than growing by halves.
-        size_t items = screen.record.items.size(), points = screen.record.points.size();
-        for (const LineLayer& l : layers) items += l.record_.items.size(), points += l.record_.points.size();
-        if (items > screen.record.items.capacity()) screen.record.items.reserve(items + items / 8);
-        if (points > screen.record.points.capacity()) screen.record.points.reserve(points + points / 8);
-    }
-    for (LineLayer& l : layers) {
-        if (l.record_.items.empty()) continue;
-        screen.record.append(l.record_);
-        l.record_.clear();
-    }
+    // The layers' records change hands: their large chunks are not copied.
+    for (LineLayer& l : layers)
+        if (!l.record_.items.empty()) screen.record.take(l.record_);
     int top = screenHeight, bottom = -1;
     for (const LineLayer& l : layers) {
         top = std::min(top, l.top_);
@@ -309,8 +303,8 @@ void paint(double x, double y, int c) {
         while (right < screenWidth - 1 && screen.pixel(right + 1, y) != border) ++right;
         for (int i = left; i <= right; ++i) screen.pixel(i, y) = border;
         if (record) {
-            record->points.push_back({float(left), float(y)});
-            record->points.push_back({float(right), float(y)});
+            record->points.extend({float(left), float(y)}, record->items.back().first);
+            record->points.extend({float(right), float(y)}, record->items.back().first);
             ++record->items.back().count;
         }
         for (int ny : {y - 1, y + 1}) {

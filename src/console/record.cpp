@@ -6,23 +6,23 @@
 #include "console/console.h"
 #include "console/font.h"
 
-void DrawingRecord::append(const DrawingRecord& more) {
+void DrawingRecord::take(DrawingRecord& more) {
     // In bulk: a run that goes on from the last one here stays a run of its
     // own, which paints the same.
     const uint32_t offset = uint32_t(points.size());
-    points.insert(points.end(), more.points.begin(), more.points.end());
-    const size_t from = items.size();
-    items.insert(items.end(), more.items.begin(), more.items.end());
-    for (size_t i = from; i < items.size(); ++i)
-        if (pointsOf(items[i])) items[i].first += offset;
+    items.take(more.items, [offset](Item& it) {
+        if (pointsOf(it)) it.first += offset;
+    });
+    points.take(more.points, [](RecordPoint&) {});
 }
 
 void paintRecord(const DrawingRecord& r, uint8_t* pixels) {
     std::memset(pixels, 0, size_t(screenWidth) * screenHeight);
     auto pixelOf = [](RecordPoint p) { return std::pair{int(std::floor(p.x + 0.5)), int(std::floor(p.y + 0.5))}; };
-    for (const DrawingRecord::Item& it : r.items) {
+    for (size_t n = 0; n < r.items.size(); ++n) {
+        const DrawingRecord::Item& it = r.items[n];
         // Cells and scrolls hold no points: `first` is a column there.
-        const RecordPoint* p = DrawingRecord::pointsOf(it) ? r.points.data() + it.first : nullptr;
+        const RecordPoint* p = DrawingRecord::pointsOf(it) ? r.pointsAt(it) : nullptr;
         switch (it.kind) {
             case DrawingRecord::Kind::lines:
                 for (uint32_t i = 0; i + 1 < it.count; ++i) {

@@ -82,6 +82,25 @@ TEST(Record, PaintedAgainItGivesThePixels) {
              drawLine(10, 10, 20, 20, 1);
              layOnScreen(lagen);
          }},
+        // Past the size of a chunk of the record: layers whose full chunks
+        // change hands, one that ends on a full chunk, and runs on the
+        // screen that go on from the last layer's.
+        {"a record of many chunks, laid on from layers and drawn on",
+         [] {
+             auto op = [](int i) { return PixelPoint{double(20 + i % 600), double(20 + (i / 600) % 440)}; };
+             std::vector<LineLayer> lagen(3);
+             for (int i = 0; i < 150000; ++i) lagen[0].line(op(i), op(i + 1), 1 + (i / 997) % 15);
+             for (int i = 0; i < 100000; ++i) lagen[1].line(op(3 * i), op(3 * i + 7), 1 + i % 2);
+             // 65536 points: a long run and a short one.
+             for (int i = 0; i < 64535; ++i) lagen[2].line(op(i), op(i + 1), 4);
+             for (int i = 64536; i < 65535; ++i) lagen[2].line(op(i), op(i + 1), 5);
+             layOnScreen(lagen);
+             for (int i = 65535; i < 70000; ++i) drawLine(20 + i % 600, 20 + (i / 600) % 440, 20 + (i + 1) % 600,
+                                                          20 + ((i + 1) / 600) % 440, 5);
+             for (int i = 0; i < 80000; ++i) setPoint(i % 640, i / 640, i % 16);
+             EXPECT_GT(screen.record.items.size(), 2 * RecordChunks<DrawingRecord::Item>::chunkSize);
+             EXPECT_GT(screen.record.points.size(), 5 * RecordChunks<RecordPoint>::chunkSize);
+         }},
     };
     for (const auto& g : gevallen) {
         SCOPED_TRACE(g.naam);

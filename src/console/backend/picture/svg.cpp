@@ -61,7 +61,7 @@ public:
                 i = j;
                 continue;
             }
-            const RecordPoint* p = DrawingRecord::pointsOf(it) ? r.points.data() + it.first : nullptr;
+            const RecordPoint* p = DrawingRecord::pointsOf(it) ? r.pointsAt(it) : nullptr;
             const float dy = -float(cellHeight) * float(after_[i]);
             switch (it.kind) {
                 case Kind::lines:
@@ -72,7 +72,7 @@ public:
                         text_ += 'M';
                         bool first = true;
                         for (uint32_t j = uint32_t(i); j != none; j = next_[j]) {
-                            const RecordPoint* q = r.points.data() + r.items[j].first;
+                            const RecordPoint* q = r.pointsAt(r.items[j]);
                             for (uint32_t k = first ? 0 : 1; k < r.items[j].count; ++k) {
                                 if (!first || k > 1) text_ += ' ';
                                 else if (k == 1) text_ += 'L';
@@ -165,7 +165,7 @@ private:
         std::vector<Open> open;
         for (size_t i = 0; i < r.items.size(); ++i) {
             const Item& it = r.items[i];
-            const RecordPoint* p = DrawingRecord::pointsOf(it) ? r.points.data() + it.first : nullptr;
+            const RecordPoint* p = DrawingRecord::pointsOf(it) ? r.pointsAt(it) : nullptr;
             Box box;
             switch (it.kind) {
                 case Kind::fill:
