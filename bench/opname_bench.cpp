@@ -25,14 +25,7 @@ constexpr const char* sinuoid2000 = "\"2000\" enter \"2000\" enter enter";
 void voorbereid(int nr, const char* keys) {
     standaard::kies(nr, keys);
     standaard::bereken();
-    zetbeelden(projectie, draaibeelden(toestand.rotatienr, 0, projectie));
-    projecteer();
-    reeks.beeldnr = 0;
-    reeks.rothoek = 0;
-    ScriptBackend geentoetsen("");
-    setBackend(&geentoetsen);
-    venster();
-    setBackend(nullptr);
+    standaard::eerstebeeld();
     zetbeelden(projectie, draaibeelden(toestand.rotatienr, 40 * toestand.pi / 180, projectie));
 }
 
