@@ -10,31 +10,9 @@
 #include <vector>
 
 #include "support/gifread.h"
+#include "support/pngread.h"
 
 namespace {
-struct Still {
-    unsigned width = 0, height = 0;
-    std::vector<Rgb> rgb;
-    std::string error;
-};
-
-Still readPng(const std::string& path) {
-    Still p;
-    png_image image;
-    std::memset(&image, 0, sizeof image);
-    image.version = PNG_IMAGE_VERSION;
-    if (!png_image_begin_read_from_file(&image, path.c_str())) {
-        p.error = image.message;
-        return p;
-    }
-    image.format = PNG_FORMAT_RGB;
-    p.width = image.width;
-    p.height = image.height;
-    p.rgb.resize(size_t(image.width) * image.height);
-    if (!png_image_finish_read(&image, nullptr, p.rgb.data(), 0, nullptr)) p.error = image.message;
-    return p;
-}
-
 bool isGif(const std::string& path) { return path.size() > 4 && path.compare(path.size() - 4, 4, ".gif") == 0; }
 
 int same(const std::string& a, const std::string& b) {

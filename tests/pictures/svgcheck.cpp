@@ -23,32 +23,15 @@
 
 #include "console/screen.h"
 #include "console/utf8.h"
+#include "support/pngread.h"
 
 namespace {
 constexpr int W = screenWidth, H = screenHeight;
 
-struct Still {
-    std::vector<Rgb> rgb;
-    std::string error;
-};
-
-Still readPng(const std::string& path) {
-    Still p;
-    png_image image;
-    std::memset(&image, 0, sizeof image);
-    image.version = PNG_IMAGE_VERSION;
-    if (!png_image_begin_read_from_file(&image, path.c_str())) {
-        p.error = image.message;
-        return p;
-    }
-    image.format = PNG_FORMAT_RGB;
-    if (image.width != unsigned(W) || image.height != unsigned(H)) {
-        p.error = "not 640x480";
-        png_image_free(&image);
-        return p;
-    }
-    p.rgb.resize(size_t(W) * H);
-    if (!png_image_finish_read(&image, nullptr, p.rgb.data(), 0, nullptr)) p.error = image.message;
+// A screen's picture: 640x480, or an error.
+Still readScreen(const std::string& path) {
+    Still p = readPng(path);
+    if (p.error.empty() && (p.width != unsigned(W) || p.height != unsigned(H))) p.error = "not 640x480";
     return p;
 }
 
@@ -144,7 +127,7 @@ std::map<std::string, std::vector<bool>> nearPaths(const std::string& svg) {
 }
 
 int lines(const std::string& pngPath, const std::string& svgPath, const std::string& drawnPath, const std::string& txtPath) {
-    const Still png = readPng(pngPath), drawn = readPng(drawnPath);
+    const Still png = readScreen(pngPath), drawn = readScreen(drawnPath);
     if (!png.error.empty() || !drawn.error.empty()) {
         std::fprintf(stderr, "svgcheck: %s\n", (png.error.empty() ? drawnPath + ": " + drawn.error : pngPath + ": " + png.error).c_str());
         return 2;
