@@ -41,6 +41,14 @@ for replay in "$@"; do
     run 0 "$replay" --version
     grep -Eqx "$name [0-9]+\.[0-9]+\.[0-9]+" "$work/out" || fail "$name --version printed: $(cat "$work/out")"
 
+    # Help that cannot be written is a failure, said in one line.
+    for option in --help --version; do
+        "$replay" $option >/dev/full 2>"$work/err"
+        status=$?
+        [ $status -eq 1 ] && [ "$(cat "$work/err")" = "$name: cannot write standard output: No space left on device" ] \
+            || fail "$name $option >/dev/full: status $status, said: $(cat "$work/err")"
+    done
+
     run 2 "$replay" --helpme
     [ "$(lines "$work/err")" -eq 1 ] && grep -q "^usage: $name" "$work/err" || fail "$name --helpme: $(cat "$work/err")"
 
@@ -111,11 +119,65 @@ for replay in "$@"; do
 0^^"\$R" --clock 86400 "\$W/script" "\$W/out"
 0^^"\$R" - "\$W/out" <"\$W/long"
 0^^"\$R" --clock=100 --taal=en -- "\$W/script" "\$W/out"
-0^NAME: FOURVIEW_THREADS='4x' is not a number of threads; all @N hardware threads are used^FOURVIEW_THREADS=4x "\$R" "\$T/tests/figures/replay/figuur01_cirkel.txt" "\$W/out"
+0^NAME: FOURVIEW_THREADS='4x' is geen aantal threads; alle @N hardwarethreads worden gebruikt^FOURVIEW_THREADS=4x "\$R" "\$T/tests/figures/replay/figuur01_cirkel.txt" "\$W/out"
+0^NAME: FOURVIEW_THREADS='' is not a number of threads; all @N hardware threads are used^FOURVIEW_THREADS= "\$R" --taal en "\$W/file" "\$W/out"
+1^NAME: cannot read /dev/zero: larger than 32 MB^"\$R" /dev/zero "\$W/out"
+1^NAME: cannot read standard input: larger than 32 MB^head -c 40000000 /dev/zero | "\$R" - "\$W/out"
+2^-:1: not UTF-8 at byte 1^printf '\\335 \\n \\231' | "\$R" - "\$W/out"
+2^-:2: not UTF-8 at byte 8^printf 'enter\\n"sin(X)\\377"' | "\$R" - "\$W/out"
+2^-:2: byte-order mark at byte 1: one may stand only at the start of the script^printf 'enter\\n\\357\\273\\277\\nenter' | "\$R" - "\$W/out"
+0^^printf '\\357\\273\\277enter' | "\$R" - "\$W/out"
+2^-:1: NUL at byte 13^printf 'enter enter \\0 enter enter' | "\$R" - "\$W/out"
+2^-:2: 'shot' needs a name of letters, digits, '_' and '-'^printf 'shot x\\nshot\\nx\\n' | "\$R" - "\$W/out"
 0^^FOURVIEW_THREADS=999 "\$R" "\$T/tests/figures/replay/figuur01_cirkel.txt" "\$W/out"
 0^-:3: the program had ended: this word and those after it were not used^"\$R" - "\$W/out" <"\$W/ends"
 EOF
     [ -e "$work/out/x.png" ] && fail "$name: a shot after the end was taken"
+
+    # SIGINT and SIGTERM during a film leave no file of it, not even a
+    # temporary one; a temporary file of a run that is gone is removed at the
+    # start, one of a process that lives is kept.
+    { head -7 "$T/docs/pictures/draaiend.script"; i=0; while [ $i -lt 400 ]; do echo enter; i=$((i + 1)); done; } >"$work/film"
+    # Where the file system has no unnamed files, the temporary ones have a
+    # name until they are done.
+    for signal in INT TERM INT-named TERM-named; do
+        named=
+        case $signal in *-named) named="LD_PRELOAD=$leesfout FOURVIEW_GEEN_NAAMLOOS=1" signal=${signal%-named} ;; esac
+        rm -rf "$work/out"
+        mkdir -p "$work/out"
+        : >"$work/out/.oud.gif.99999999-0-0.tmp"
+        : >"$work/out/.levend.gif.$$-0-0.tmp"
+        env --default-signal=INT $named ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0 \
+            "$replay" "$work/film" "$work/out" 2>"$work/err" &
+        pid=$!
+        sleep 0.5
+        kill -$signal $pid
+        wait $pid
+        status=$?
+        [ $status -gt 128 ] || fail "$name: SIG$signal during a film ($named): status $status: $(cat "$work/err")"
+        [ "$(ls -A "$work/out")" = ".levend.gif.$$-0-0.tmp" ] \
+            || fail "$name: SIG$signal during a film ($named) left: $(ls -A "$work/out")"
+    done
+    # Named temporary files and their cut names work as the unnamed ones.
+    rm -rf "$work/out"
+    printf 'enter shot a\n' | env LD_PRELOAD="$leesfout" FOURVIEW_GEEN_NAAMLOOS=1 \
+        ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0 "$replay" - "$work/out" \
+        && [ -s "$work/out/a.png" ] && [ -z "$(ls -A "$work/out" | grep '\.tmp$')" ] || fail "$name: named temporary files"
+
+    # A name as long as a file name can be with its ".png" or ".gif": written,
+    # film and all; one character more is refused before anything runs.
+    long=$(head -c 251 /dev/zero | tr '\0' n)
+    rm -rf "$work/out"
+    printf 'movie %s enter enter shot %s\n' "$long" "$long" | "$replay" - "$work/out" 2>"$work/err" \
+        || fail "$name: a name of 251 characters: $(cat "$work/err")"
+    for f in "$long.gif" "$long.png" "$long.txt" "$long.col"; do
+        [ -s "$work/out/$f" ] || fail "$name: a name of 251 characters: no $f"
+    done
+    [ -z "$(ls -A "$work/out" | grep '\.tmp$')" ] || fail "$name: temporary files left: $(ls -A "$work/out")"
+    rm -rf "$work/out"
+    printf 'enter shot %sn\n' "$long" | "$replay" - "$work/out" 2>"$work/err"
+    [ $? -eq 2 ] && [ "$(cat "$work/err")" = "-:1: 'shot' takes a name of at most 251 characters" ] \
+        || fail "$name: a name of 252 characters: $(cat "$work/err")"
 
     # Symbolic links already in OUTDIR are replaced, not written through.
     rm -rf "$work/out" "$work/elsewhere"

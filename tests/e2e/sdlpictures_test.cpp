@@ -154,6 +154,35 @@ TEST_F(Thuis, FolderThatCannotBeWrittenIsOneLineAndTheProgramGoesOn) {
     EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
 }
 
+// A recording that could not start is none: once the folder is there, the
+// next Shift+F12 starts one (and the one after it ends it).
+TEST_F(Thuis, ShiftF12AfterAFailedStartStartsARecording) {
+    setenv("HOME", (home / "weg").c_str(), 1);  // no such folder yet
+    SdlBackend b("fourview");
+    const Screen s = pattern(1);
+    testing::internal::CaptureStderr();
+    press(SDLK_F12, KMOD_LSHIFT);
+    EXPECT_EQ(b.pollKey(s), "");
+    b.saver().flush();
+    EXPECT_FALSE(b.saver().recording());
+    fs::create_directories(home / "weg" / "Pictures");
+    press(SDLK_F12, KMOD_LSHIFT);
+    EXPECT_EQ(b.pollKey(s), "");
+    b.sleep(s, 0.05);
+    b.saver().flush();
+    EXPECT_TRUE(b.saver().recording());
+    press(SDLK_F12, KMOD_LSHIFT);
+    b.sleep(s, 0.01);
+    b.saver().flush();
+    EXPECT_FALSE(b.saver().recording());
+    const std::string said = testing::internal::GetCapturedStderr();
+    const auto gifs = files(home / "weg" / "Pictures", ".gif");
+    ASSERT_EQ(gifs.size(), 1u) << said;
+    EXPECT_EQ(readGif(gifs[0].string()).error, "");
+    EXPECT_NE(said.find("fourview: kan het venster niet opnemen als"), std::string::npos) << said;
+    EXPECT_NE(said.find("fourview: het venster is opgenomen als"), std::string::npos) << said;
+}
+
 TEST_F(Thuis, RecordingHasNoFrameUnderTwoHundredthsAndClosingTheWindowEndsItAtThatMoment) {
     fs::create_directories(home / "Pictures");
     using Klok = std::chrono::steady_clock;
