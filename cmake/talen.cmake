@@ -35,3 +35,7 @@ foreach(po ${FOURVIEW_PO_FILES})
 endforeach()
 list(JOIN FOURVIEW_TALEN "|" TAALKEUZE)
 list(JOIN FOURVIEW_TALEN ", " TAALLIJST)
+
+# The PO files' texts for the package description, the metainfo and the
+# desktop entries, and the languages' names.
+include(${CMAKE_CURRENT_LIST_DIR}/potekst.cmake)

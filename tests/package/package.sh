@@ -56,6 +56,43 @@ description=$(dpkg-deb --field "$deb" Description)
 for word in Dutch English 'fourview(1)' 'fourview2(1)' 'fourview-replay(1)' 'fourview2-replay(1)' fourview.html; do
     case "$description" in *"$word"*) ;; *) fail "the description does not name $word" ;; esac
 done
+# Every language of a PO file everywhere: by its name and in --taal in the
+# description, in the man pages' synopsis, and as a translation in the
+# desktop entries and the metainfo.
+choice=nl
+for po in "$top"/po/*.po; do
+    code=$(basename "$po" .po)
+    choice="$choice|$code"
+    team=$(sed -n 's/^"Language-Team: \(.*\)\\n"$/\1/p' "$po")
+    case "$description" in *"$team"*) ;; *) fail "the description does not name $team" ;; esac
+done
+case "$description" in *"--taal $choice)"*) ;; *) fail "the description does not give --taal $choice" ;; esac
+dpkg-deb -x "$deb" "$work/languages"
+for page in fourview fourview-replay fourview2 fourview2-replay; do
+    synopsis=$(zcat "$work/languages/usr/share/man/man1/$page.1.gz" | sed -n '/^\.SH SYNOPSIS/,/^\.SH /p')
+    [ "$(echo "$synopsis" | grep -c 'taal')" -eq "$(echo "$synopsis" | grep -c "taal \" \" $choice ")" ] &&
+        echo "$synopsis" | grep -q "taal \" \" $choice " || fail "$page(1): the synopsis does not give --taal $choice"
+done
+for po in "$top"/po/*.po; do
+    code=$(basename "$po" .po)
+    [ "$code" = en ] && continue
+    for entry in "$work"/languages/usr/share/applications/*.desktop; do
+        for key in GenericName Comment Keywords; do
+            grep -q "^$key\[$code\]=" "$entry" || fail "$(basename "$entry") has no $key[$code]"
+        done
+    done
+    for m in "$work"/languages/usr/share/metainfo/*.xml; do
+        for element in summary p keyword; do
+            grep -q "<$element xml:lang=\"$code\">" "$m" || fail "$(basename "$m") has no <$element> in $code"
+        done
+    done
+done
+# No home page or screenshots on a placeholder host: without a public
+# address the metainfo names none.
+if grep -l '<url\|<screenshot' "$work"/languages/usr/share/metainfo/*.xml; then
+    fail "the metainfo names a home page or screenshots, and the project has no address"
+fi
+rm -rf "$work/languages"
 
 # Reproducible: packed again from the same build, the same bytes; unless
 # SOURCE_DATE_EPOCH says otherwise, every file is dated with the last commit.
