@@ -406,6 +406,22 @@ async function recorded(browser) {
     await waiting(again, 6);
     if (!same(await canvasPicture(again, 'recorded-escape-again'), shot)) fail('the link opens on another picture');
     if (await linkWords(again) !== escaped) fail(`the link's page holds "${await linkWords(again)}"`);
+
+    // A key a day after the start, then two typed: the link says the day in
+    // words that read back, and its page plays the same keys.
+    page = await open(browser, pageUrl('fourview', '#keys=wait%2086400%20a'));
+    await waiting(page, 1);
+    for (const [i, k] of ['Escape', 'Escape'].entries()) {
+        await page.keyboard.press(k);
+        await waiting(page, 2 + i);
+    }
+    const day = await linkWords(page);
+    if (day !== 'wait 86400 a esc esc') fail(`a key a day after the start: the link holds "${day}"`);
+    const dayAgain = await open(browser, await page.$eval('#link', (a) => a.href));
+    await waiting(dayAgain, 3);
+    const said = await dayAgain.$eval('#melding', (e) => (e.hidden ? '' : e.textContent));
+    if (said) fail(`the link of a key a day later is refused: ${said}`);
+    if (await linkWords(dayAgain) !== day) fail(`the link of a key a day later plays as "${await linkWords(dayAgain)}"`);
 }
 
 // --- bad ---
@@ -423,6 +439,11 @@ async function bad(browser) {
         { name: 'two arrows', fragment: 'keys=' + encodeURIComponent('up ↑↓ "é"'), says: 'keys:1: unknown key ↑↓' },
         { name: 'a 1 MB fragment', fragment: 'keys=' + 'x'.repeat(1 << 20),
           says: 'keys:1: unknown key ' + 'x'.repeat(40) + '...' },
+        // What a link could not hold again is no key: a NUL, alone or in a
+        // text, and a byte-order mark after the start.
+        { name: 'a NUL', fragment: 'keys=%00', says: 'keys:1: NUL at byte 1' },
+        { name: 'a NUL in a text', fragment: 'keys=up%0A%22a%00%22', says: 'keys:2: NUL at byte 3' },
+        { name: 'a mark after the start', fragment: 'keys=enter%20%EF%BB%BF', says: 'keys:1: byte-order mark at byte 7' },
     ];
     const first = replayPicture('fourview', '', 'bad-first');
     for (const c of cases) {
