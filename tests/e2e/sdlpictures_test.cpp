@@ -223,7 +223,8 @@ TEST_F(Thuis, RecordingHasNoFrameUnderTwoHundredthsAndClosingTheWindowEndsItAtTh
 
 // F12 and Shift+F12 on a full disk: one line each with the program, the file
 // and the reason (libpng says nothing of its own), and no file at all, not
-// even a temporary one. FOURVIEW_VOLLE_MAP names a folder on a filesystem
+// even a temporary one. The recording that was given up is none: the next
+// Shift+F12 tries again (and fails again). FOURVIEW_VOLLE_MAP names a folder on a filesystem
 // that is full; fulldisk_test.sh makes one and runs this test in it.
 TEST_F(Thuis, FullDiskLeavesNoFileAndSaysWhy) {
     const char* vol = std::getenv("FOURVIEW_VOLLE_MAP");
@@ -250,13 +251,15 @@ TEST_F(Thuis, FullDiskLeavesNoFileAndSaysWhy) {
     std::vector<std::string> lines;
     for (size_t at = 0, end; (end = said.find('\n', at)) != std::string::npos; at = end + 1)
         lines.push_back(said.substr(at, end - at));
-    ASSERT_EQ(lines.size(), 3u) << said;
+    ASSERT_EQ(lines.size(), 5u) << said;
     auto says = [&](const std::string& line, const std::string& begin, const std::string& extension) {
         return line.rfind(begin + folder, 0) == 0 && line.find(extension + ": No space left on device") != std::string::npos;
     };
     EXPECT_TRUE(says(lines[0], "fourview: kan het scherm niet bewaren als ", ".png")) << said;
     EXPECT_EQ(lines[1].rfind("fourview: het venster wordt opgenomen in " + folder, 0), 0u) << said;
     EXPECT_TRUE(says(lines[2], "fourview: kan het venster niet opnemen als ", ".gif")) << said;
+    EXPECT_EQ(lines[3].rfind("fourview: het venster wordt opgenomen in " + folder, 0), 0u) << said;
+    EXPECT_TRUE(says(lines[4], "fourview: kan het venster niet opnemen als ", ".gif")) << said;
     std::vector<std::string> left;
     for (const auto& e : fs::directory_iterator(thuis / "Pictures")) left.push_back(e.path().filename().string());
     EXPECT_TRUE(left.empty()) << left.front();

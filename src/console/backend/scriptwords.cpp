@@ -29,26 +29,30 @@ const std::map<std::string, Key>& namedKeys() {
 // the program would last for ever.
 constexpr double longestSeconds = 86400;
 
-// Where a script breaks what a script may hold, the byte that does: a byte
-// that is no part of UTF-8, a NUL (a page's link ends at one), or a
-// byte-order mark anywhere but at the very start. The line is checked from
-// `from` (its first byte) to its end; the message counts bytes of the line from 1.
-void checkLine(std::string_view script, size_t from, int line) {
+// A byte that no script may hold: one that is no part of UTF-8, a NUL (a
+// page's link ends at one), or a byte-order mark anywhere but at the very
+// start. Its place on its line, counted from 1 (0: none), and what it is.
+struct BadByte {
+    size_t byte = 0;
+    const char* what = "";
+    const char* more = "";
+};
+
+// The first such byte of the line that starts at `from`.
+BadByte badByte(std::string_view script, size_t from) {
     const bool mark = from == 0 && script.starts_with("\xef\xbb\xbf");
     for (size_t j = mark ? 3 : from; j < script.size() && script[j] != '\n';) {
         const size_t at = j;
-        auto fail = [&](const std::string& what, const std::string& more = {}) {
-            throw ScriptError{line, what + " at byte " + std::to_string(at - from + 1) + more};
-        };
-        if (script[j] == '\0') fail("NUL");
+        if (script[j] == '\0') return {at - from + 1, "NUL"};
         if (static_cast<unsigned char>(script[j]) < 0x80) {
             ++j;
             continue;
         }
         const char32_t c = nextUtf8(script, j);
-        if (j == at + 1) fail("not UTF-8");
-        if (c == U'\uFEFF') fail("byte-order mark", ": one may stand only at the start of the script");
+        if (j == at + 1) return {at - from + 1, "not UTF-8"};
+        if (c == U'\uFEFF') return {at - from + 1, "byte-order mark", ": one may stand only at the start of the script"};
     }
+    return {};
 }
 
 // A word as an error message shows it: bytes outside printable ASCII as
@@ -109,8 +113,13 @@ Script readScript(std::string_view script, size_t maxKeys) {
     int line = 1, wordLine = 1;
     // A byte-order mark at the very start says UTF-8 and is no word.
     size_t i = script.starts_with("\xef\xbb\xbf") ? 3 : 0;
-    checkLine(script, 0, line);
     auto fail = [&](const std::string& what) { throw ScriptError{line, what}; };
+    // Each line is checked whole before its first word is read.
+    auto checkLine = [&](size_t from) {
+        const BadByte bad = badByte(script, from);
+        if (bad.byte) fail(bad.what + (" at byte " + std::to_string(bad.byte)) + bad.more);
+    };
+    checkLine(0);
     auto addKey = [&](const Key& k, bool timed, double seconds) {
         if (out.keys == maxKeys) fail("more than " + std::to_string(maxKeys) + " keys");
         ScriptItem it;
@@ -131,7 +140,7 @@ Script readScript(std::string_view script, size_t maxKeys) {
                 if (script[i] == '\n') {
                     if (argument) return false;
                     ++line;
-                    checkLine(script, i + 1, line);
+                    checkLine(i + 1);
                 }
                 ++i;
             }
