@@ -152,11 +152,31 @@ EOF
         pid=$!
         sleep 0.5
         kill -$signal $pid
-        wait $pid
+        wait $pid 2>/dev/null
         status=$?
         [ $status -gt 128 ] || fail "$name: SIG$signal during a film ($named): status $status: $(cat "$work/err")"
         [ "$(ls -A "$work/out")" = ".levend.gif.$$-0-0.tmp" ] \
             || fail "$name: SIG$signal during a film ($named) left: $(ls -A "$work/out")"
+    done
+    # SIGKILL: an unnamed file leaves nothing; a named one stays, and the
+    # next run in that OUTDIR removes it, its process being gone.
+    for named in "" "LD_PRELOAD=$leesfout FOURVIEW_GEEN_NAAMLOOS=1"; do
+        rm -rf "$work/out"
+        env $named ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0 \
+            "$replay" "$work/film" "$work/out" 2>"$work/err" &
+        pid=$!
+        sleep 0.5
+        kill -KILL $pid
+        wait $pid 2>/dev/null
+        left=$(ls -A "$work/out" | grep -v '^\.draaiend\.gif\.[0-9]*-[0-9]*-[0-9]*\.tmp$')
+        [ -z "$left" ] || fail "$name: SIGKILL during a film ($named) left $left"
+        if [ -z "$named" ]; then
+            [ -z "$(ls -A "$work/out")" ] || fail "$name: SIGKILL left $(ls -A "$work/out")"
+        else
+            [ -n "$(ls -A "$work/out")" ] || fail "$name: SIGKILL of a named film left nothing to remove"
+        fi
+        echo enter | "$replay" - "$work/out" 2>"$work/err" || fail "$name: a run after SIGKILL: $(cat "$work/err")"
+        [ -z "$(ls -A "$work/out" | grep '\.tmp$')" ] || fail "$name: SIGKILL's file outlived the next run: $(ls -A "$work/out")"
     done
     # Named temporary files and their cut names work as the unnamed ones.
     rm -rf "$work/out"
