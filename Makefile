@@ -14,6 +14,9 @@
 # make pictures - the README's pictures in docs/pictures, made again from their scripts
 # make tsan  - the parallel drawing's tests built and run under ThreadSanitizer, in build-tsan
 # make storm - a longer key storm: STORMS seeds (2000) in both builds, from seed 201
+# make po-check - what each language's PO file lacks: every missing or
+#              untranslated text with its reference, the count per language,
+#              and build/po/fourview.pot with every text (po/README.md)
 # make web   - the set-up and the pages' packages, then build-web/web/fourview.html
 #              and fourview2.html: each page is the whole program in one file
 # make bench-web - the pages' own work per frame beside the native build's, in the same
@@ -40,7 +43,7 @@ WEB_TESTS = -DFOURVIEW_WEB_TESTS=ON -DFOURVIEW_WEB_DIR=$(CURDIR)/$(WEB_BUILD)/we
 # Emscripten's JavaScript passes need Debian's node modules (acorn).
 EMSCRIPTEN_ENV = NODE_PATH=/usr/share/nodejs$${NODE_PATH:+:$$NODE_PATH}
 
-.PHONY: all deps deps-build deps-test deps-web configure build run run2 test test-build test-webkit asan tsan storm fuzz install uninstall package bench bench-web web clean pictures
+.PHONY: po-check all deps deps-build deps-test deps-web configure build run run2 test test-build test-webkit asan tsan storm fuzz install uninstall package bench bench-web web clean pictures
 
 all: build
 
@@ -64,6 +67,10 @@ configure: deps-test
 
 build: deps-build $(BUILD)/CMakeCache.txt
 	cmake --build $(BUILD) -j $(JOBS)
+
+# The translations' report: each language's missing texts and their count.
+po-check: build
+	cmake --build $(BUILD) --target po-check
 
 run: build
 	./$(BUILD)/fourview

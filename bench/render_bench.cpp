@@ -12,6 +12,7 @@
 #include "render/beeld.h"
 #include "render/venster.h"
 #include "standaard.h"
+#include "state/netkleuren.h"
 #include "state/netwerk.h"
 #include "state/projectie.h"
 #include "state/reeks.h"
@@ -94,8 +95,9 @@ void projectie_van(benchmark::State& state, int nr, const char* keys) {
     state.SetItemsProcessed(state.iterations() * standaard::punten());
 }
 
-void beeld_van(benchmark::State& state, int nr, const char* keys) {
+void beeld_van(benchmark::State& state, int nr, const char* keys, int lijnkleur = lijnkleurFamilies) {
     voorbereid(nr, keys);
+    voorkeur.lijnkleur = float(lijnkleur);
     ScriptBackend geentoetsen("");
     setBackend(&geentoetsen);
     for (auto _ : state) {
@@ -219,5 +221,51 @@ BENCHMARK(Beeld_uiterst)
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3);
+
+// The network coloured by phase and modulus against the families' colours,
+// one thread: a frame of each figure's default network and of the 500 by
+// 500 sinusoid. The colours are worked out at the first frame; the later
+// frames only look them up.
+void beeld_gekleurd(benchmark::State& state, int nr, const char* keys) {
+    const int lijnkleur = int(state.range(1));
+    setThreadCount(1);
+    state.SetLabel(lijnkleur == lijnkleurFamilies ? "families, threads 1" : "fase + modulus, threads 1");
+    beeld_van(state, nr, keys, lijnkleur);
+    voorkeur.lijnkleur = lijnkleurFamilies;
+    setThreadCount(0);
+}
+
+void Beeld_lijnkleur_standaard(benchmark::State& state) { beeld_gekleurd(state, int(state.range(0)), nullptr); }
+BENCHMARK(Beeld_lijnkleur_standaard)
+    ->ArgsProduct({benchmark::CreateDenseRange(1, 10, 1), {lijnkleurFamilies, lijnkleurFaseModulus}})
+    ->UseRealTime()
+    ->Unit(benchmark::kMicrosecond);
+
+void Beeld_lijnkleur_sinuoid500(benchmark::State& state) {
+    beeld_gekleurd(state, 8, "\"500\" enter \"500\" enter enter");
+}
+BENCHMARK(Beeld_lijnkleur_sinuoid500)
+    ->ArgsProduct({{8}, {lijnkleurFamilies, lijnkleurFaseModulus}})
+    ->UseRealTime()
+    ->Unit(benchmark::kMicrosecond);
+
+// What the colouring costs once per drawing: the colours of every piece of
+// the sinusoid's network worked out from its values, 500 by 500 and 2000 by
+// 2000 lines, on one thread and on every core.
+void Netkleuren_sinuoid(benchmark::State& state) {
+    const standaard::Draden draden(state, 1);
+    standaard::kies(8, state.range(0) == 500 ? "\"500\" enter \"500\" enter enter" : dichtste);
+    standaard::bereken();
+    kleurenschema();
+    voorkeur.lijnkleur = lijnkleurFaseModulus;
+    for (auto _ : state) {
+        netwerk.nieuwegeneratie();  // as after a new computation
+        werknetkleurenbij();
+        benchmark::DoNotOptimize(netkleuren.m.data());
+    }
+    voorkeur.lijnkleur = lijnkleurFamilies;
+    state.SetItemsProcessed(state.iterations() * standaard::punten());
+}
+BENCHMARK(Netkleuren_sinuoid)->ArgsProduct({{500, 2000}, {1, 0}})->UseRealTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -39,3 +39,22 @@ list(JOIN FOURVIEW_TALEN ", " TAALLIJST)
 # The PO files' texts for the package description, the metainfo and the
 # desktop entries, and the languages' names.
 include(${CMAKE_CURRENT_LIST_DIR}/potekst.cmake)
+
+# make po-check: each language's missing and untranslated texts, in UTF-8
+# with their references, and the count per language; and every text in
+# build/po/fourview.pot, the start of a new language (po/README.md). The
+# page's texts are read from its files.
+file(GLOB FOURVIEW_PAGE_TEXT_FILES ${CMAKE_SOURCE_DIR}/src/console/backend/web/*.js
+     ${CMAKE_SOURCE_DIR}/src/console/backend/web/page.html.in)
+list(SORT FOURVIEW_PAGE_TEXT_FILES)
+set(FOURVIEW_PO_CHECK ${POGEN} --check)
+foreach(f ${FOURVIEW_PAGE_TEXT_FILES})
+  list(APPEND FOURVIEW_PO_CHECK --page ${f})
+endforeach()
+list(APPEND FOURVIEW_PO_CHECK ${FOURVIEW_PO_FILES})
+add_custom_target(po-check
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/po
+  COMMAND ${FOURVIEW_PO_CHECK} --pot ${CMAKE_BINARY_DIR}/po/fourview.pot || true
+  DEPENDS ${POGEN}
+  WORKING_DIRECTORY ${CMAKE_SOURCE_DIR}
+  COMMENT "The translations: what each language lacks")

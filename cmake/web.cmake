@@ -14,6 +14,8 @@ list(FILTER WEB_PROGRAM_SOURCES EXCLUDE REGEX "/src/console/backend/")
 # The page reads links in the replay tool's script words, with its reader.
 file(GLOB WEB_BACKEND_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/console/backend/web/*.cpp)
 list(APPEND WEB_BACKEND_SOURCES ${CMAKE_SOURCE_DIR}/src/console/backend/scriptwords.cpp)
+# The page's save key writes the screen as a drawing with the SVG writer.
+list(APPEND WEB_BACKEND_SOURCES ${CMAKE_SOURCE_DIR}/src/console/backend/picture/svg.cpp)
 set(WEB_DIR ${CMAKE_SOURCE_DIR}/src/console/backend/web)
 
 # The backend ends the program by throwing ProgramEnd, which main catches:
@@ -50,8 +52,8 @@ set(WEB_LINK_OPTIONS
   -sALLOW_MEMORY_GROWTH=1
   "SHELL:--pre-js ${TALEN_SCRIPT}" "SHELL:--pre-js ${WEB_DIR}/link.js" "SHELL:--pre-js ${WEB_DIR}/taal.js"
   "SHELL:--pre-js ${WEB_DIR}/volledig.js" "SHELL:--pre-js ${WEB_DIR}/regel.js" "SHELL:--pre-js ${WEB_DIR}/schermtekst.js"
-  "SHELL:--pre-js ${WEB_DIR}/keybar.js" "SHELL:--pre-js ${WEB_DIR}/drag.js" "SHELL:--pre-js ${WEB_DIR}/page.js")
-set(WEB_PAGE_SCRIPTS page.js link.js taal.js keybar.js drag.js volledig.js regel.js schermtekst.js)
+  "SHELL:--pre-js ${WEB_DIR}/keybar.js" "SHELL:--pre-js ${WEB_DIR}/bewaar.js" "SHELL:--pre-js ${WEB_DIR}/drag.js" "SHELL:--pre-js ${WEB_DIR}/page.js")
+set(WEB_PAGE_SCRIPTS page.js link.js taal.js keybar.js drag.js volledig.js regel.js schermtekst.js bewaar.js)
 list(TRANSFORM WEB_PAGE_SCRIPTS PREPEND ${WEB_DIR}/)
 
 # The page's icon, the program's own, drawn as an SVG by the icon tool built

@@ -34,8 +34,11 @@ imagemagick
 libbenchmark-dev
 libclang-rt-14-dev
 libgtest-dev
+librsvg2-bin
+libxml2-utils
 lintian
 nodejs
+w3c-sgml-lib
 webkit2gtk-driver
 xauth
 xdotool

@@ -1,6 +1,7 @@
 // Build-time tool: turns the translations po/LANG.po into the tables the
 // programs and the pages look their texts up in.
 //   pogen OUT.cpp OUT.js LANG.po...
+//   pogen --check [--pot OUT.pot] [--page FILE]... LANG.po...
 // Each PO file is one language, named by the file (en.po is "en"); its
 // msgid is the Dutch text as the program prints it, its msgstr the text in
 // that language. The C++ table holds the texts in code page 437, sorted by
@@ -17,13 +18,22 @@
 // table holds the texts that name a file of the page, or no file at all:
 // the program in the page has its own table. Texts that name only files
 // in cmake/ (the package's, read by cmake/potekst.cmake) are in neither.
+// --check reports, for each language, every text another PO file or the
+// page has and this one lacks or leaves untranslated, in UTF-8 with its
+// references, and the count; --pot writes every text with its comments and
+// an empty msgstr, the start of a new language. The page's texts are read
+// from its files (what vertaal, meervoud and N_ are given, the page's title
+// and aria-label attributes and texts). A text that a PO file has no entry
+// for fails the check (status 1); an untranslated or fuzzy one is counted.
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <map>
 #include <optional>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -39,6 +49,9 @@ struct Entry {
     std::string plural;             // msgid_plural, for a text with a number
     std::vector<std::string> forms;  // its msgstr[i]
     int line = 0;
+    int strLine = 0;  // of msgstr (msgstr[0]): what a refused translation names
+    std::string notes;  // the comment lines before msgid, as written
+    bool translated = false, fuzzy = false;
     bool checkFormat = true;  // not marked no-c-format
     bool pageOnly = false;    // every reference in the page's own files
     bool forPage = true;      // a reference in them, or none: the page's table holds it
@@ -141,8 +154,11 @@ Language readPo(const std::string& path) {
         e.pageOnly = anyReference && !otherReference;
         e.forPage = !anyReference || pageReference;
         e.packageOnly = anyReference && !programReference;
-        // The header (empty msgid), fuzzy and untranslated entries are not texts.
-        if (haveId && !e.id.empty() && translated && !fuzzy) lang.entries.push_back(e);
+        e.translated = translated;
+        e.fuzzy = fuzzy;
+        // The header (empty msgid) is not a text; fuzzy and untranslated
+        // entries are kept for the check, not for the tables.
+        if (haveId && !e.id.empty()) lang.entries.push_back(e);
         e = Entry{};
         current = nullptr;
         haveId = haveStr = fuzzy = anyReference = otherReference = pageReference = programReference = false;
@@ -155,6 +171,8 @@ Language readPo(const std::string& path) {
         if (start == std::string::npos) continue;
         if (line[start] == '#') {
             if (haveStr) finish();
+            if (line.compare(start, 2, "#.") == 0 || line.compare(start, 2, "#:") == 0 || line.compare(start, 2, "#,") == 0)
+                e.notes += line.substr(start) + "\n";
             if (line.compare(start, 2, "#,") == 0) {
                 if (line.find("fuzzy", start) != std::string::npos) fuzzy = true;
                 if (line.find("no-c-format", start) != std::string::npos) e.checkFormat = false;
@@ -183,12 +201,14 @@ Language readPo(const std::string& path) {
             if (!haveId || haveStr) fail(where, "msgstr without its msgid");
             if (!e.plural.empty()) fail(where, "a text with msgid_plural has msgstr[0], msgstr[1] ...");
             e.str = quoted(line, start + 6, where);
+            e.strLine = number;
             current = &e.str;
             haveStr = true;
         } else if (line.compare(start, 7, "msgstr[") == 0) {
             if (!haveId || e.plural.empty()) fail(where, "msgstr[N] without msgid_plural");
             const int n = std::atoi(line.c_str() + start + 7);
             if (n != int(e.forms.size())) fail(where, "msgstr[" + std::to_string(e.forms.size()) + "] is expected");
+            if (e.forms.empty()) e.strLine = number;
             e.forms.push_back(quoted(line, line.find(']', start) + 1, where));
             current = &e.forms.back();
             haveStr = true;
@@ -304,9 +324,197 @@ bool writeFile(const std::string& path, const std::string& text) {
     out << text;
     return bool(out.flush());
 }
+
+// A text of the page as its files give it, and where.
+struct PageText {
+    std::string text, plural, where;
+};
+
+// The string literal of JavaScript at s[i] ('...' or "..."), its escapes
+// undone, in UTF-8; i is left after it. Nothing when there is none.
+std::optional<std::string> jsLiteral(const std::string& s, size_t& i) {
+    while (i < s.size() && (s[i] == ' ' || s[i] == '\n')) ++i;
+    if (i >= s.size() || (s[i] != '\'' && s[i] != '"')) return std::nullopt;
+    const char q = s[i++];
+    std::string out;
+    while (i < s.size() && s[i] != q) {
+        if (s[i] == '\\' && i + 1 < s.size()) {
+            const char c = s[++i];
+            if (c == 'u' && i + 4 < s.size()) {
+                appendUtf8(out, char32_t(std::strtoul(s.substr(i + 1, 4).c_str(), nullptr, 16)));
+                i += 5;
+                continue;
+            }
+            out += c == 'n' ? '\n' : c;
+            ++i;
+            continue;
+        }
+        out += s[i++];
+    }
+    if (i >= s.size()) return std::nullopt;
+    ++i;
+    return out;
+}
+
+std::string htmlText(std::string t) {
+    const std::pair<const char*, const char*> entities[] = {{"&amp;", "&"}, {"&lt;", "<"}, {"&gt;", ">"}, {"&quot;", "\""}};
+    for (const auto& [from, to] : entities)
+        for (size_t at; (at = t.find(from)) != std::string::npos;) t.replace(at, std::strlen(from), to);
+    return t;
+}
+
+// Every text the page can show: in its scripts, what vertaal, meervoud and
+// N_ are given; in its HTML, the title and aria-label attributes and the
+// texts between tags (not the build's @NAME@ ones).
+std::vector<PageText> pageTexts(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) fail(path, "cannot be read");
+    std::stringstream buffer;
+    buffer << in.rdbuf();
+    const std::string s = buffer.str();
+    auto lineAt = [&](size_t at) { return path + ":" + std::to_string(1 + std::count(s.begin(), s.begin() + long(at), '\n')); };
+    std::vector<PageText> out;
+    const bool html = path.find(".html") != std::string::npos;
+    if (!html) {
+        for (const std::string call : {"vertaal(", "meervoud(", "N_("}) {
+            for (size_t at = s.find(call); at != std::string::npos; at = s.find(call, at + 1)) {
+                if (at > 0 && (std::isalnum((unsigned char)s[at - 1]) || s[at - 1] == '_')) continue;
+                size_t i = at + call.size();
+                const auto text = jsLiteral(s, i);
+                if (!text) continue;  // a variable, or the function's own definition
+                PageText t{*text, "", lineAt(at)};
+                if (call == "meervoud(") {
+                    while (i < s.size() && (s[i] == ' ' || s[i] == ',')) ++i;
+                    if (const auto plural = jsLiteral(s, i)) t.plural = *plural;
+                }
+                out.push_back(t);
+            }
+        }
+        return out;
+    }
+    for (const std::string attribute : {"title=\"", "aria-label=\""}) {
+        for (size_t at = s.find(attribute); at != std::string::npos; at = s.find(attribute, at + 1)) {
+            if (at > 0 && s[at - 1] != ' ') continue;
+            const size_t from = at + attribute.size(), to = s.find('"', from);
+            if (to != std::string::npos) out.push_back({htmlText(s.substr(from, to - from)), "", lineAt(at)});
+        }
+    }
+    // Texts between tags, outside scripts and styles.
+    for (size_t at = s.find('>'); at != std::string::npos; at = s.find('>', at + 1)) {
+        const size_t end = s.find('<', at);
+        if (end == std::string::npos) break;
+        const std::string before = s.substr(s.rfind('<', at) + 1, 6);
+        if (before.rfind("script", 0) == 0 || before.rfind("style", 0) == 0) continue;
+        std::string t = s.substr(at + 1, end - at - 1);
+        const size_t first = t.find_first_not_of(" \n\t"), last = t.find_last_not_of(" \n\t");
+        if (first == std::string::npos) continue;
+        t = t.substr(first, last - first + 1);
+        if (t.find('@') != std::string::npos || std::none_of(t.begin(), t.end(), [](char c) { return std::isalpha((unsigned char)c); }))
+            continue;
+        out.push_back({htmlText(t), "", lineAt(at)});
+    }
+    return out;
+}
+
+// A text as a PO file writes it.
+std::string poString(const std::string& t) {
+    std::string out = "\"";
+    for (char c : t) {
+        if (c == '"' || c == '\\') out += std::string("\\") + c;
+        else if (c == '\n') out += "\\n";
+        else if (c == '\t') out += "\\t";
+        else out += c;
+    }
+    return out + "\"";
+}
+
+// What a translator needs: each language's missing and untranslated texts
+// with their references, the count, and the page's texts without an entry.
+int check(const std::vector<Language>& languages, const std::vector<std::string>& pages, const std::string& pot) {
+    // Every text: the PO files' and the page's, each with its comments from
+    // the first file that has it.
+    std::vector<std::string> order;
+    std::map<std::string, Entry> all;
+    for (const Language& lang : languages)
+        for (const Entry& e : lang.entries) {
+            const auto [it, added] = all.emplace(e.id, e);
+            if (added) order.push_back(e.id);
+            // The references and notes of the file that has them.
+            else if (it->second.notes.find("#:") == std::string::npos) it->second.notes = e.notes;
+        }
+    int status = 0;
+    std::vector<PageText> page;
+    for (const std::string& p : pages)
+        for (PageText& t : pageTexts(p)) page.push_back(std::move(t));
+    for (const PageText& t : page) {
+        if (all.count(t.text)) continue;
+        Entry e;
+        e.id = t.text;
+        e.plural = t.plural;
+        e.notes = "#: " + t.where.substr(0, t.where.rfind(':')) + "\n";
+        all.emplace(t.text, e);
+        order.push_back(t.text);
+    }
+    for (const Language& lang : languages) {
+        std::map<std::string, const Entry*> has;
+        for (const Entry& e : lang.entries) has[e.id] = &e;
+        int missing = 0, untranslated = 0;
+        for (const std::string& id : order) {
+            const auto it = has.find(id);
+            if (it != has.end() && it->second->translated && !it->second->fuzzy) continue;
+            std::string refs;
+            const std::string& notes = all[id].notes;
+            for (size_t at = notes.find("#:"); at != std::string::npos; at = notes.find("#:", at + 1))
+                refs += (refs.empty() ? "" : " ") + notes.substr(at + 3, notes.find('\n', at) - at - 3);
+            if (refs.empty()) refs = "no reference";
+            if (it == has.end()) {
+                ++missing;
+                std::printf("%s: no entry for msgid %s (%s)\n", lang.path.c_str(), poString(id).c_str(), refs.c_str());
+            } else {
+                ++untranslated;
+                std::printf("%s:%d: %s msgid %s (%s)\n", lang.path.c_str(), it->second->line,
+                            it->second->fuzzy ? "fuzzy" : "untranslated", poString(id).c_str(), refs.c_str());
+            }
+        }
+        std::printf("%s: %d of %zu texts translated, %d untranslated or fuzzy, %d without an entry\n", lang.code.c_str(),
+                    int(order.size()) - missing - untranslated, order.size(), untranslated, missing);
+        if (missing) status = 1;
+        // Where the page shows a text this file has no entry for.
+        for (const PageText& t : page)
+            if (!has.count(t.text))
+                std::printf("%s: the page's text %s has no entry in %s\n", t.where.c_str(), poString(t.text).c_str(),
+                            lang.path.c_str());
+    }
+    if (!pot.empty()) {
+        std::string out = "# The texts of fourview: copy this file to po/LANG.po, fill in the header\n"
+                          "# and translate the msgstr lines (po/README.md).\n"
+                          "msgid \"\"\nmsgstr \"\"\n\"Content-Type: text/plain; charset=UTF-8\\n\"\n"
+                          "\"Language: LANG\\n\"\n\"Plural-Forms: nplurals=2; plural=(n != 1);\\n\"\n";
+        for (const std::string& id : order) {
+            const Entry& e = all[id];
+            out += "\n" + e.notes + "msgid " + poString(id) + "\n";
+            if (e.plural.empty()) out += "msgstr \"\"\n";
+            else out += "msgid_plural " + poString(e.plural) + "\nmsgstr[0] \"\"\nmsgstr[1] \"\"\n";
+        }
+        if (!writeFile(pot, out)) fail(pot, "cannot be written");
+    }
+    return status;
+}
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (argc > 1 && std::string(argv[1]) == "--check") {
+        std::string pot;
+        std::vector<std::string> pages;
+        std::vector<Language> languages;
+        for (int a = 2; a < argc; ++a) {
+            const std::string arg = argv[a];
+            if ((arg == "--pot" || arg == "--page") && a + 1 < argc) (arg == "--pot" ? pot : pages.emplace_back()) = argv[++a];
+            else languages.push_back(readPo(arg));
+        }
+        std::sort(languages.begin(), languages.end(), [](const Language& x, const Language& y) { return x.code < y.code; });
+        return check(languages, pages, pot);
+    }
     if (argc < 3) {
         std::fprintf(stderr, "usage: pogen OUT.cpp OUT.js LANG.po...\n");
         return 2;
@@ -315,6 +523,19 @@ int main(int argc, char** argv) {
     for (int a = 3; a < argc; ++a) languages.push_back(readPo(argv[a]));
     std::sort(languages.begin(), languages.end(), [](const Language& x, const Language& y) { return x.code < y.code; });
 
+    // One line of the build for a language that lacks texts the others have.
+    {
+        std::set<std::string> every;
+        for (const Language& lang : languages)
+            for (const Entry& e : lang.entries) every.insert(e.id);
+        for (const Language& lang : languages) {
+            const auto done = std::count_if(lang.entries.begin(), lang.entries.end(),
+                                            [](const Entry& e) { return e.translated && !e.fuzzy; });
+            if (size_t(done) < every.size())
+                std::printf("%s: %zu of %zu texts translated; make po-check lists the others\n", lang.path.c_str(),
+                            size_t(done), every.size());
+        }
+    }
     std::ostringstream cpp, js, jsPlural;
     cpp << "// Generated by pogen from po/*.po. Do not edit.\n#include \"console/taaltabel.h\"\n\n"
         << "// The plural rules are the PO files' own C expressions.\n"
@@ -334,12 +555,14 @@ int main(int argc, char** argv) {
         const std::string rule = lang.pluralRule.empty() ? "n != 1" : lang.pluralRule;
         jsPlural << "  " << jsCode << ": {\n    vorm: function (n) { return +(" << rule << "); },\n    teksten: {\n";
         for (const Entry& e : lang.entries) {
-            const std::string where = lang.path + ":" + std::to_string(e.line);
+            if (!e.translated || e.fuzzy) continue;  // the program shows the Dutch text there
+            const std::string where = lang.path + ":" + std::to_string(e.strLine);
+            const std::string idWhere = lang.path + ":" + std::to_string(e.line);
             const auto id = decode(e.id), str = decode(e.plural.empty() ? e.str : e.forms[0]);
             if (!id || !str) fail(where, "is not UTF-8: " + e.id);
             std::vector<std::string> translations = e.plural.empty() ? std::vector<std::string>{e.str} : e.forms;
             if (!e.plural.empty() && int(e.forms.size()) != std::max(lang.nplurals, 1))
-                fail(where, "Plural-Forms counts " + std::to_string(lang.nplurals) + " forms, the text has " +
+                fail(idWhere, "Plural-Forms counts " + std::to_string(lang.nplurals) + " forms, the text has " +
                                 std::to_string(e.forms.size()) + ": \"" + e.id + "\"");
             // A format keeps its Dutch text's arguments, or printf reads what is not there.
             if (e.checkFormat) {
@@ -371,7 +594,7 @@ int main(int argc, char** argv) {
             if (e.plural.empty()) {
                 if (e.forPage) js << "    " << jsString(*id) << ": " << jsString(*str) << ",\n";
                 if (screen && !program.emplace(id437.text, screenForms[0]).second)
-                    fail(where, "the text is there twice: " + e.id);
+                    fail(idWhere, "the text is there twice: " + e.id);
             } else {
                 if (e.forPage) {
                     jsPlural << "      " << jsString(*id) << ": [";
@@ -379,7 +602,7 @@ int main(int argc, char** argv) {
                     jsPlural << "],\n";
                 }
                 if (screen && !programPlural.emplace(id437.text, screenForms).second)
-                    fail(where, "the text is there twice: " + e.id);
+                    fail(idWhere, "the text is there twice: " + e.id);
             }
         }
         js << "  },\n";

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "console/backend/sdl/sdlbackend.h"
+#include "console/console.h"
 #include "console/parallel.h"
 #include "console/taal.h"
 #include "shell/hoofdlus.h"
@@ -38,6 +39,13 @@ void help() {
                                "de locale (LANGUAGE, LC_ALL, LC_MESSAGES, LANG).\n")
                     .c_str(),
                 programName(), talenlijst("|").c_str());
+    std::printf("%s", vertaalformaat("Ctrl+F12 bewaart het scherm als vectortekening (SVG) naast de PNG's van F12.\n").c_str());
+    std::fputs(alsutf8(vertaal("In een rotatiereeks:\n"
+                               "  Spatie               pauzeren zodra het beeld af is; Spatie of Enter: verder\n"
+                               "  slepen met de muis   pauzeren en met de hand draaien; wiel: een beeld verder\n"
+                               "  Tab, 0 tot 6         gepauzeerd: het vlak waarin de hand draait\n"))
+                   .c_str(),
+               stdout);
 }
 
 // The status after --help or --version: what was printed must reach
@@ -45,7 +53,10 @@ void help() {
 // one line on stderr and status 1.
 int printed() {
     if (std::fflush(stdout) == 0 && !std::ferror(stdout)) return 0;
-    std::fprintf(stderr, "%s: cannot write standard output: %s\n", programName(), std::strerror(errno ? errno : EIO));
+    std::fprintf(stderr, "%s",
+                 vertaalmet("%s: kan niet naar de standaarduitvoer schrijven: %s\n",
+                            {programName(), std::strerror(errno ? errno : EIO)})
+                     .c_str());
     return 1;
 }
 
@@ -74,7 +85,7 @@ int main(int argc, char** argv) {
         }
         if (code.empty()) return usage();
         if (!zettaal(code)) {
-            std::fprintf(stderr, "%s: %s\n", programName(), onbekendetaal(code).c_str());
+            std::fprintf(stderr, "%s", vertaalmet("%s: %s\n", {programName(), onbekendetaal(code)}).c_str());
             return 2;
         }
     }
@@ -92,6 +103,8 @@ int main(int argc, char** argv) {
     try {
         SdlBackend window(programName());
         setBackend(&window);
+        // Ctrl+F12 may ask for the screen as a drawing at any moment.
+        recordDrawing(true);
         try {
             programma();
         } catch (const ProgramEnd& end) {
@@ -101,11 +114,11 @@ int main(int argc, char** argv) {
         setBackend(nullptr);
         return 0;
     } catch (const SdlStartError& e) {
-        std::fprintf(stderr, "%s: %s\n", programName(), e.what());
+        std::fprintf(stderr, "%s", vertaalmet("%s: %s\n", {programName(), e.what()}).c_str());
         return 1;
     } catch (const std::exception& e) {
         setBackend(nullptr);
-        std::fprintf(stderr, "%s: %s\n", programName(), e.what());
+        std::fprintf(stderr, "%s", vertaalmet("%s: %s\n", {programName(), e.what()}).c_str());
         return 1;
     }
 }

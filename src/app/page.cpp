@@ -6,6 +6,7 @@
 #include <exception>
 
 #include "console/backend/web/webbackend.h"
+#include "console/console.h"
 #include "console/screen.h"
 #include "console/taal.h"
 #include "shell/hoofdlus.h"
@@ -29,9 +30,11 @@ int main() {
         try {
             try {
                 screen = Screen{};
+                // The save key may ask for the screen as a drawing at any moment.
+                recordDrawing(true);
                 program();
             } catch (const std::exception& e) {
-                std::fprintf(stderr, "%s: %s\n", variant ? "fourview2" : "fourview", e.what());
+                std::fprintf(stderr, "%s", vertaalmet("%s: %s\n", {variant ? "fourview2" : "fourview", e.what()}).c_str());
             }
             page.endProgram(screen);
         } catch (const ProgramEnd&) {

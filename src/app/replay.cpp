@@ -1,6 +1,6 @@
 // Room app/: the top, the mains of the programs; it may use every room.
 // fourview-replay: the program headless, keys from a script, pictures to files.
-//   fourview-replay [--clock SECONDS] [--taal LANGUAGE] [--] SCRIPT OUTDIR
+//   fourview-replay [--clock SECONDS] [--taal LANGUAGE] [--svg] [--] SCRIPT OUTDIR
 //   fourview-replay [--taal LANGUAGE] --help | --version
 // Each option at most once, before SCRIPT, as --name VALUE or --name=VALUE.
 #include <cerrno>
@@ -13,7 +13,9 @@
 #include <vector>
 
 #include "console/backend/picture/nieuwbestand.h"
+#include "console/backend/picture/svg.h"
 #include "console/backend/script/script.h"
+#include "console/console.h"
 #include "console/parallel.h"
 #include "console/taal.h"
 #include "shell/hoofdlus.h"
@@ -31,13 +33,18 @@ const char* programName() { return variant ? "fourview2-replay" : "fourview-repl
 // one line on stderr and status 1.
 int printed() {
     if (std::fflush(stdout) == 0 && !std::ferror(stdout)) return 0;
-    std::fprintf(stderr, "%s: cannot write standard output: %s\n", programName(), std::strerror(errno ? errno : EIO));
+    std::fprintf(stderr, "%s",
+                 vertaalmet("%s: kan niet naar de standaarduitvoer schrijven: %s\n",
+                            {programName(), std::strerror(errno ? errno : EIO)})
+                     .c_str());
     return 1;
 }
 
 int usage() {
-    std::fprintf(stderr, "usage: %s [--clock SECONDS] [--taal %s] [--] SCRIPT OUTDIR   (or --help, --version)\n", programName(),
-                 talenlijst("|").c_str());
+    std::fprintf(stderr, "%s",
+                 vertaalmet("gebruik: %s [--clock SECONDEN] [--taal %s] [--svg] [--] SCRIPT UITMAP   (of --help, --version)\n",
+                            {programName(), talenlijst("|")})
+                     .c_str());
     return 2;
 }
 
@@ -45,7 +52,7 @@ int usage() {
 void help() {
     std::printf(
         vertaalformaat(
-            "gebruik: %s [--clock SECONDEN] [--taal %s] [--] SCRIPT UITMAP\n"
+            "gebruik: %s [--clock SECONDEN] [--taal %s] [--svg] [--] SCRIPT UITMAP\n"
             "         %s [--taal %s] --help | --version\n"
             "\n"
             "Draait het programma zonder venster: leest toetsen uit SCRIPT (een bestand, of -\n"
@@ -76,6 +83,7 @@ void help() {
             "in het script (SCRIPT:REGEL: wat er mis is), 1 bij al het andere.\n")
             .c_str(),
         programName(), talenlijst("|").c_str(), programName(), talenlijst("|").c_str(), talenlijst(", ").c_str());
+    std::printf("%s", vertaalformaat("Met --svg schrijft elke shot ook NAAM.svg: het scherm als vectortekening.\n").c_str());
 }
 }  // namespace
 
@@ -85,7 +93,7 @@ int main(int argc, char** argv) {
     // help as well.
     zettaal(nederlands);
     double clockStart = 36000.0;
-    bool wantHelp = false, wantVersion = false;
+    bool wantHelp = false, wantVersion = false, svg = false;
     std::set<std::string> given;  // each option once: a second one is refused
     std::vector<std::string> operands;
     bool options = true;  // until "--", or until SCRIPT
@@ -106,7 +114,7 @@ int main(int argc, char** argv) {
         std::string name = arg.substr(0, equals), value;
         if (name == "--lang") name = "--taal";
         const bool takesValue = name == "--clock" || name == "--taal";
-        if (!takesValue && name != "--help" && name != "--version") return usage();
+        if (!takesValue && name != "--help" && name != "--version" && name != "--svg") return usage();
         if (equals != std::string::npos) {
             if (!takesValue) return usage();
             value = arg.substr(equals + 1);
@@ -115,22 +123,25 @@ int main(int argc, char** argv) {
             value = argv[++a];
         }
         if (!given.insert(name).second) {
-            std::fprintf(stderr, "%s: %s is given twice\n", programName(), name.c_str());
+            std::fprintf(stderr, "%s", vertaalmet("%s: %s staat er twee keer\n", {programName(), name}).c_str());
             return 2;
         }
         if (name == "--help") {
             wantHelp = true;
         } else if (name == "--version") {
             wantVersion = true;
+        } else if (name == "--svg") {
+            svg = true;
         } else if (name == "--clock") {
             if (!readSeconds(value, clockStart)) {
-                std::fprintf(stderr, "%s: --clock needs decimal seconds since midnight, 0 up to 86400\n", programName());
+                std::fprintf(stderr, "%s",
+                             vertaalmet("%s: --clock wil decimale seconden na middernacht, 0 tot 86400\n", {programName()}).c_str());
                 return 2;
             }
         } else if (value.empty()) {
             return usage();
         } else if (!zettaal(value)) {
-            std::fprintf(stderr, "%s: %s\n", programName(), onbekendetaal(value).c_str());
+            std::fprintf(stderr, "%s", vertaalmet("%s: %s\n", {programName(), onbekendetaal(value)}).c_str());
             return 2;
         }
     }
@@ -150,7 +161,7 @@ int main(int argc, char** argv) {
     try {
         text = readScriptText(scriptPath);
     } catch (const std::exception& e) {
-        std::fprintf(stderr, "%s: %s\n", programName(), e.what());
+        std::fprintf(stderr, "%s", vertaalmet("%s: %s\n", {programName(), e.what()}).c_str());
         return 1;
     }
 
@@ -158,7 +169,8 @@ int main(int argc, char** argv) {
     std::filesystem::create_directories(outdir, made);
     if (!made && !std::filesystem::is_directory(outdir, made)) made = std::make_error_code(std::errc::not_a_directory);
     if (made) {
-        std::fprintf(stderr, "%s: cannot make %s: %s\n", programName(), outdir.c_str(), made.message().c_str());
+        std::fprintf(stderr, "%s",
+                     vertaalmet("%s: kan %s niet maken: %s\n", {programName(), outdir, made.message()}).c_str());
         return 1;
     }
     // Temporary files of a run that was killed go; those of this run go on
@@ -168,6 +180,15 @@ int main(int argc, char** argv) {
     const char* shownPath = scriptPath == "-" ? "-" : scriptPath.c_str();
     try {
         ScriptBackend script(text, outdir, clockStart);
+        if (svg) {
+            // Every shot's drawing as a vector picture too: the record is kept.
+            script.svgWritten = [](const std::string& path, size_t bytes) {
+                if (bytes > largeSvg)
+                    std::fprintf(stderr, "%s: %s is %zu MB, large for most viewers\n", programName(), path.c_str(),
+                                 (bytes + (size_t(1) << 19)) >> 20);
+            };
+            recordDrawing(true);
+        }
         setBackend(&script);
         try {
             programma();
@@ -176,8 +197,8 @@ int main(int argc, char** argv) {
         }
         setBackend(nullptr);
         if (script.unusedLine() > 0)
-            std::fprintf(stderr, "%s:%d: the program had ended: this word and those after it were not used\n",
-                         shownPath, script.unusedLine());
+            std::fprintf(stderr, "%s:%d: %s\n", shownPath, script.unusedLine(),
+                         vertaalmet("het programma was ge\x89indigd: dit woord en die erna zijn niet gebruikt", {}).c_str());
         return 0;
     } catch (const ScriptError& e) {
         setBackend(nullptr);
@@ -185,7 +206,7 @@ int main(int argc, char** argv) {
         return 2;
     } catch (const std::exception& e) {
         setBackend(nullptr);
-        std::fprintf(stderr, "%s: %s\n", programName(), e.what());
+        std::fprintf(stderr, "%s", vertaalmet("%s: %s\n", {programName(), e.what()}).c_str());
         return 1;
     }
 }

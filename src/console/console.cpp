@@ -22,9 +22,8 @@ std::deque<Key> waitingKeys;
 constexpr size_t keptKeys = 15;
 
 void scrollUp() {
-    const size_t band = size_t(cellHeight) * screenWidth;
-    std::memmove(screen.pixels.data(), screen.pixels.data() + band, screen.pixels.size() - band);
-    std::fill(screen.pixels.end() - long(band), screen.pixels.end(), uint8_t(0));
+    scrollPixels(screen.pixels.data());
+    if (screen.record.on) screen.record.items.push_back({DrawingRecord::Kind::scroll});
     std::copy(screen.text.begin() + textColumns, screen.text.end(), screen.text.begin());
     std::fill(screen.text.end() - textColumns, screen.text.end(), TextCell{});
 }
@@ -37,17 +36,34 @@ void newLine() {
 
 void putChar(uint8_t ch) {
     if (screen.column > textColumns) newLine();
-    const int x0 = (screen.column - 1) * cellWidth, y0 = (screen.row - 1) * cellHeight;
     const uint8_t c = uint8_t(screen.color & 15);
-    for (int r = 0; r < cellHeight; ++r) {
-        const unsigned bits = fontGlyphs[ch][r];
-        uint8_t* p = &screen.pixel(x0, y0 + r);
-        for (int b = 0; b < cellWidth; ++b) p[b] = (bits & (0x80u >> b)) ? c : 0;
-    }
+    glyphPixels(screen.pixels.data(), screen.row, screen.column, ch, c);
+    if (screen.record.on)
+        screen.record.items.push_back({DrawingRecord::Kind::cell, c, ch, uint8_t(screen.row), uint32_t(screen.column)});
     screen.cell(screen.row, screen.column) = TextCell{ch, c, true};
     ++screen.column;
 }
 }  // namespace
+
+void scrollPixels(uint8_t* pixels) {
+    const size_t band = size_t(cellHeight) * screenWidth, all = size_t(screenWidth) * screenHeight;
+    std::memmove(pixels, pixels + band, all - band);
+    std::fill(pixels + all - band, pixels + all, uint8_t(0));
+}
+
+void glyphPixels(uint8_t* pixels, int row, int column, uint8_t ch, uint8_t c) {
+    const int x0 = (column - 1) * cellWidth, y0 = (row - 1) * cellHeight;
+    for (int r = 0; r < cellHeight; ++r) {
+        const unsigned bits = fontGlyphs[ch][r];
+        uint8_t* p = pixels + size_t(y0 + r) * screenWidth + size_t(x0);
+        for (int b = 0; b < cellWidth; ++b) p[b] = (bits & (0x80u >> b)) ? c : 0;
+    }
+}
+
+void recordDrawing(bool on) {
+    screen.record.clear();
+    screen.record.on = on;
+}
 
 void setBackend(Backend* b) {
     current = b;
@@ -68,6 +84,7 @@ void graphicsMode() {
 
 void clearScreen() {
     screen.pixels.fill(0);
+    screen.record.clear();
     screen.text.fill(TextCell{});
     screen.row = 1;
     screen.column = 1;
@@ -134,6 +151,7 @@ void pause(double seconds) { backend().sleep(screen, seconds); }
 void frameEnd() { backend().frameEnd(screen); }
 
 void setTurnByHand(TurnByHand t) { screen.turnByHand = t; }
+void setAxisTip(const AxisTip& t) { screen.axisTip = t; }
 
 // --- sound and end ---
 

@@ -75,6 +75,7 @@ float clockSeconds();     // seconds since midnight, to hundredths
 void pause(double seconds);  // a drawing pause: the screen shows, nothing else happens
 void frameEnd();          // end of a series frame: it stays on screen for a display refresh
 void setTurnByHand(TurnByHand t);  // what a drag or the wheel stands for from now on (see screen.h)
+void setAxisTip(const AxisTip& t);  // the axis whose tip a drag moves in the axes editor (see screen.h)
 
 // --- graphics, in window coordinates (pixels until a window is set) ---
 void setWindow(double x1, double y1, double x2, double y2);  // corners in either order, y grows upward
@@ -107,11 +108,26 @@ public:
 private:
     friend void layOnScreen(std::vector<LineLayer>& layers);
     std::vector<uint8_t> pixels_;
+    DrawingRecord record_;  // its lines, while the screen's record is on
     int top_ = screenHeight, bottom_ = -1;  // the rows touched
 };
 // Lays the layers onto the screen, first to last, and empties them.
 void layOnScreen(std::vector<LineLayer>& layers);
 void moveTo(double x, double y);  // the last point, as a line ending there leaves it
+
+// --- the record of what was drawn (see screen.h) ---
+// Keeps what is drawn from now on beside the pixels, or stops; either way
+// the record starts empty.
+void recordDrawing(bool on);
+// Paints the record in order onto 640x480 palette indices that start black:
+// the pixels the screen has.
+void paintRecord(const DrawingRecord& r, uint8_t* pixels);
+// What the screen and the painter both draw with, onto 640x480 indices: the
+// raster's line between two pixels, the 8x16 glyph of a text cell (its
+// background colour 0), and the text scrolled one row up.
+void rasterPixels(uint8_t* pixels, int x0, int y0, int x1, int y1, uint8_t c);
+void glyphPixels(uint8_t* pixels, int row, int column, uint8_t ch, uint8_t c);
+void scrollPixels(uint8_t* pixels);
 
 // --- sound and end ---
 void playTune(std::string_view tune);      // music-macro notation; returns when it has sounded

@@ -22,13 +22,22 @@ public:
                 saved_[size_t(y * cellWidth + x)] = screen.pixel(x0 + x, y0 + y);
                 screen.pixel(x0 + x, y0 + y) = uint8_t(screen.color ? screen.color : 7);
             }
+        // Kept in the record as two lines, and taken away as the pixels put back.
+        if (screen.record.on)
+            for (int y = 0; y < 2; ++y)
+                screen.record.line({float(x0), float(y0 + y)}, {float(x0 + cellWidth - 1), float(y0 + y)},
+                                   uint8_t(screen.color ? screen.color : 7));
     }
     void hide() {
         if (!shown_) return;
         shown_ = false;
         const int x0 = (column_ - 1) * cellWidth, y0 = (row_ - 1) * cellHeight + cellHeight - 2;
         for (int y = 0; y < 2; ++y)
-            for (int x = 0; x < cellWidth; ++x) screen.pixel(x0 + x, y0 + y) = saved_[size_t(y * cellWidth + x)];
+            for (int x = 0; x < cellWidth; ++x) {
+                screen.pixel(x0 + x, y0 + y) = saved_[size_t(y * cellWidth + x)];
+                if (screen.record.on)
+                    screen.record.point({float(x0 + x), float(y0 + y)}, saved_[size_t(y * cellWidth + x)]);
+            }
     }
 
 private:

@@ -56,7 +56,7 @@ void sayThreadsComplaint() {
     const char* text = std::getenv("FOURVIEW_THREADS");
     if (const std::string why = threadsComplaint(text, std::thread::hardware_concurrency());
         !why.empty() && !said.exchange(true))
-        std::fprintf(stderr, "%s: %s\n", program_invocation_short_name, why.c_str());
+        std::fprintf(stderr, "%s", vertaalmet("%s: %s\n", {program_invocation_short_name, why}).c_str());
 #endif
 }
 
@@ -64,15 +64,10 @@ std::string threadsComplaint(const char* text, unsigned hardware) {
 #if FOURVIEW_WITH_THREADS
     long n = 0;
     if (!text || aNumberOfThreads(text, n)) return {};
-    // The patterns filled in by hand: the value is the user's, never a format.
-    // A line for the terminal: UTF-8, not the screen's code page.
-    std::string out = alsutf8(vertaal(hardware == 0 ? "FOURVIEW_THREADS='%s' is geen aantal threads; 1 thread wordt gebruikt"
-                                            : "FOURVIEW_THREADS='%s' is geen aantal threads; alle %d hardwarethreads "
-                                              "worden gebruikt"));
-    if (const size_t d = out.find("%d"); d != std::string::npos)
-        out.replace(d, 2, std::to_string(threadsFor(nullptr, hardware)));
-    if (const size_t s = out.find("%s"); s != std::string::npos) out.replace(s, 2, text);
-    return out;
+    // A line for the terminal, the value put in by hand: it is the user's, never a format.
+    if (hardware == 0) return vertaalmet("FOURVIEW_THREADS='%s' is geen aantal threads; 1 thread wordt gebruikt", {text});
+    return vertaalmet("FOURVIEW_THREADS='%s' is geen aantal threads; alle %s hardwarethreads worden gebruikt",
+                      {text, std::to_string(threadsFor(nullptr, hardware))});
 #else
     (void)text;
     (void)hardware;

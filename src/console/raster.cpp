@@ -38,7 +38,40 @@ bool onScreen(PixelPoint p, int& x, int& y) {
 struct Target {
     uint8_t* pixels;
     int top = screenHeight, bottom = -1;
+    DrawingRecord* record = nullptr;  // where the line is kept, if anywhere
 };
+
+// The float nearest to v that rounds to pixel p, as v does: a record's end
+// painted again lands where the raster put it.
+float kept(double v, int p) {
+    float f = float(v);
+    // Only a float exactly on the half between two pixels can round the
+    // other way; the one just before it rounds as v did.
+    if (nearest(f) != p) f = std::nextafter(f, v < double(f) ? -HUGE_VALF : HUGE_VALF);
+    return f;
+}
+
+// Bresenham from (x0, y0) to (x1, y1), both ends included, in this order:
+// the same pixels whoever draws.
+template <class Plot>
+inline void bresenham(int x0, int y0, int x1, int y1, Plot plot) {
+    const int dx = std::abs(x1 - x0), dy = -std::abs(y1 - y0);
+    const int sx = x0 < x1 ? 1 : -1, sy = y0 < y1 ? 1 : -1;
+    int err = dx + dy;
+    for (;;) {
+        plot(x0, y0);
+        if (x0 == x1 && y0 == y1) break;
+        const int e2 = 2 * err;
+        if (e2 >= dy) {
+            err += dy;
+            x0 += sx;
+        }
+        if (e2 <= dx) {
+            err += dx;
+            y0 += sy;
+        }
+    }
+}
 
 void plot(Target& t, int x, int y, uint8_t c) {
     if (x >= 0 && x < screenWidth && y >= 0 && y < screenHeight) t.pixels[size_t(y) * screenWidth + size_t(x)] = c;
@@ -128,28 +161,19 @@ void rasterLine(Target& t, const PixelPoint& from, const PixelPoint& to, uint8_t
     } else if (!clipped(ax, ay, bx, by)) {
         return;
     }
-    int x0 = nearest(ax), y0 = nearest(ay);
+    const int x0 = nearest(ax), y0 = nearest(ay);
     const int x1 = nearest(bx), y1 = nearest(by);
     t.top = std::min({t.top, y0, y1});
     t.bottom = std::max({t.bottom, y0, y1});
-    const int dx = std::abs(x1 - x0), dy = -std::abs(y1 - y0);
-    const int sx = x0 < x1 ? 1 : -1, sy = y0 < y1 ? 1 : -1;
-    int err = dx + dy;
-    for (;;) {
-        plot(t, x0, y0, c);
-        if (x0 == x1 && y0 == y1) break;
-        const int e2 = 2 * err;
-        if (e2 >= dy) {
-            err += dy;
-            x0 += sx;
-        }
-        if (e2 <= dx) {
-            err += dx;
-            y0 += sy;
-        }
-    }
+    if (t.record) t.record->line({kept(ax, x0), kept(ay, y0)}, {kept(bx, x1), kept(by, y1)}, c);
+    bresenham(x0, y0, x1, y1, [&](int x, int y) { plot(t, x, y, c); });
 }
 }  // namespace
+
+void rasterPixels(uint8_t* pixels, int x0, int y0, int x1, int y1, uint8_t c) {
+    Target t{pixels};
+    bresenham(x0, y0, x1, y1, [&](int x, int y) { plot(t, x, y, c); });
+}
 
 void setWindow(double x1, double y1, double x2, double y2) {
     const double left = std::fmin(x1, x2), right = std::fmax(x1, x2);
@@ -168,7 +192,7 @@ void setWindow(double x1, double y1, double x2, double y2) {
 }
 
 void drawLine(double x1, double y1, double x2, double y2, int c) {
-    Target t{screen.pixels.data()};
+    Target t{screen.pixels.data(), screenHeight, -1, screen.record.on ? &screen.record : nullptr};
     rasterLine(t, toPixels(x1, y1), toPixels(x2, y2), uint8_t(c & 15));
     screen.lastX = x2;
     screen.lastY = y2;
@@ -186,7 +210,7 @@ void LineLayer::line(double x1, double y1, double x2, double y2, int c) {
 }
 
 void LineLayer::line(PixelPoint a, PixelPoint b, int c) {
-    Target t{pixels_.data(), top_, bottom_};
+    Target t{pixels_.data(), top_, bottom_, screen.record.on ? &record_ : nullptr};
     rasterLine(t, a, b, uint8_t(c & 15));
     top_ = t.top;
     bottom_ = t.bottom;
@@ -214,6 +238,19 @@ void keepOrTake(uint8_t* dst, uint8_t* src) {
 }  // namespace
 
 void layOnScreen(std::vector<LineLayer>& layers) {
+    if (screen.record.on) {
+        // Room for all of them at once, and an eighth for what the frame
+        // draws after them, rather than growing by halves.
+        size_t items = screen.record.items.size(), points = screen.record.points.size();
+        for (const LineLayer& l : layers) items += l.record_.items.size(), points += l.record_.points.size();
+        if (items > screen.record.items.capacity()) screen.record.items.reserve(items + items / 8);
+        if (points > screen.record.points.capacity()) screen.record.points.reserve(points + points / 8);
+    }
+    for (LineLayer& l : layers) {
+        if (l.record_.items.empty()) continue;
+        screen.record.append(l.record_);
+        l.record_.clear();
+    }
     int top = screenHeight, bottom = -1;
     for (const LineLayer& l : layers) {
         top = std::min(top, l.top_);
@@ -245,7 +282,10 @@ void lineTo(double x2, double y2, int c) { drawLine(screen.lastX, screen.lastY, 
 
 void setPoint(double x, double y, int c) {
     int px, py;
-    if (onScreen(toPixels(x, y), px, py)) plot(px, py, uint8_t(c & 15));
+    if (onScreen(toPixels(x, y), px, py)) {
+        plot(px, py, uint8_t(c & 15));
+        if (screen.record.on) screen.record.point({float(px), float(py)}, uint8_t(c & 15));
+    }
     screen.lastX = x;
     screen.lastY = y;
 }
@@ -256,6 +296,8 @@ void paint(double x, double y, int c) {
     int sx, sy;
     if (!onScreen(toPixels(x, y), sx, sy)) return;
     const uint8_t border = uint8_t(c & 15);
+    DrawingRecord* record = screen.record.on ? &screen.record : nullptr;
+    if (record) record->items.push_back({DrawingRecord::Kind::fill, border, 0, 0, uint32_t(record->points.size())});
     // Scanline fill of the region of pixels that are not the border colour.
     std::vector<std::pair<int, int>> seeds{{sx, sy}};
     while (!seeds.empty()) {
@@ -266,6 +308,11 @@ void paint(double x, double y, int c) {
         while (left > 0 && screen.pixel(left - 1, y) != border) --left;
         while (right < screenWidth - 1 && screen.pixel(right + 1, y) != border) ++right;
         for (int i = left; i <= right; ++i) screen.pixel(i, y) = border;
+        if (record) {
+            record->points.push_back({float(left), float(y)});
+            record->points.push_back({float(right), float(y)});
+            ++record->items.back().count;
+        }
         for (int ny : {y - 1, y + 1}) {
             if (ny < 0 || ny >= screenHeight) continue;
             bool inRun = false;

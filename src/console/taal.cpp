@@ -15,6 +15,7 @@ namespace {
 std::vector<const Taaltabel*> gekozen;  // in order of preference; none: Dutch
 std::set<std::string> ontbrekend;
 std::mutex ontbrekendslot;  // the window's pictures are saved, and said, on a thread of their own
+std::map<std::string, size_t> breedtes;  // guarded by ontbrekendslot too
 
 void ontbreekt(std::string_view nl) {
     const std::lock_guard<std::mutex> slot(ontbrekendslot);
@@ -117,6 +118,11 @@ std::string vertaal(std::string_view nl) {
 }
 
 std::string vertaal(std::string_view nl, size_t breedte) {
+    {
+        const std::lock_guard<std::mutex> slot(ontbrekendslot);
+        size_t& b = breedtes[std::string(nl)];
+        b = std::max(b, breedte);
+    }
     std::string t = vertaal(nl);
     if (t.size() < breedte) t.append(breedte - t.size(), ' ');
     return t;
@@ -153,21 +159,24 @@ std::string vertaalformaat(std::string_view nl) {
     return alsutf8(printfdirectieven(t) == printfdirectieven(nl) ? std::string_view(t) : nl);
 }
 
-std::string onbekendetaal(std::string_view code) {
-    const std::string f = vertaal("onbekende taal '%s' (%s)");
-    const std::string lijst = talenlijst(", ");
-    // The pattern filled in by hand: the code is the user's, never a format.
+std::string vertaalmet(std::string_view nl, std::initializer_list<std::string_view> delen) {
+    const std::string f = vertaalformaat(nl);
+    // The pattern filled in by hand: a part is the user's, never a format.
     std::string uit;
-    size_t n = 0;
+    auto deel = delen.begin();
     for (size_t i = 0; i < f.size(); ++i) {
-        if (f.compare(i, 2, "%s") == 0 && n < 2) {
-            uit += n++ == 0 ? std::string(code) : lijst;
+        if (f.compare(i, 2, "%s") == 0 && deel != delen.end()) {
+            uit += *deel++;
             ++i;
         } else {
             uit += f[i];
         }
     }
-    return alsutf8(uit);
+    return uit;
+}
+
+std::string onbekendetaal(std::string_view code) {
+    return vertaalmet("onbekende taal '%s' (%s)", {code, talenlijst(", ")});
 }
 
 std::string onderstreping(std::string_view nlregel, std::string_view nltitel, std::string_view titel) {
@@ -182,6 +191,11 @@ std::string onderstreping(std::string_view nlregel, std::string_view nltitel, st
 }
 
 const std::set<std::string>& onvertaald() { return ontbrekend; }
+
+std::map<std::string, size_t> veldbreedtes() {
+    const std::lock_guard<std::mutex> slot(ontbrekendslot);
+    return breedtes;
+}
 
 std::vector<std::string> talenvanlijst(std::string_view lijst) {
     std::vector<std::string> uit;

@@ -4,6 +4,8 @@
 // written in the code where each text is printed; every other language is a
 // table made from po/LANG.po when the program is built, in which vertaal
 // looks the Dutch text up. Dutch until zettaal chooses another.
+#include <initializer_list>
+#include <map>
 #include <set>
 #include <string>
 #include <string_view>
@@ -50,6 +52,11 @@ std::string vertaalmeervoud(std::string_view een, std::string_view meer, unsigne
 // translation reaches a format function unchecked; in UTF-8, as a terminal
 // shows it.
 std::string vertaalformaat(std::string_view nl);
+// A line for the terminal made from a pattern with "%s" for each part: the
+// translation of nl (nl itself where its directives differ), the parts put
+// in by hand in order, never read as a format; in UTF-8. The parts are
+// UTF-8 already (a path, a key word, a system's reason).
+std::string vertaalmet(std::string_view nl, std::initializer_list<std::string_view> delen);
 // A text of the program's code page (437) as a terminal shows it: UTF-8.
 std::string alsutf8(std::string_view cp437);
 // "unknown language 'xx' (nl, en, fr)", in the chosen language: the message
@@ -60,6 +67,10 @@ std::string onbekendetaal(std::string_view code);
 // shorter by what the title as printed (titel) gained or lost on the Dutch
 // title, trailing spaces not counted.
 std::string onderstreping(std::string_view nlregel, std::string_view nltitel, std::string_view titel);
+// The texts looked up as a field of a width (vertaal with a width,
+// vertaalveld) and the widest of it: what a translator's note on the text
+// says, and the tests hold the PO files' notes to it.
+std::map<std::string, size_t> veldbreedtes();
 // The Dutch texts looked up without a translation in the chosen language
 // (the first of the chosen ones) since the language was last chosen.
 const std::set<std::string>& onvertaald();

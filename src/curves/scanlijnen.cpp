@@ -16,8 +16,10 @@
 #include "state/variant.h"
 
 namespace {
-// The variant waits on the clock instead: 0.1 s per step.
+// The variant waits on the clock instead: 0.1 s per step. A frame drawn by
+// hand while paused does not pause.
 void pauze() {
+    if (reeks.gepauzeerd) return;
     if constexpr (variant) klokwacht(0.1f);
     else pause(scanpauze);
 }
@@ -42,12 +44,16 @@ float herstelkleur(float scanbeurt, float lijnkleur) {
     return wissen ? achtergrond() : lijnkleur;
 }
 
-void lijnm(float k, float kleur) {
-    for (float n = 0; n <= netwerk.nmax - 1; n += 1) segmentm(k, n, kleur);
+// "herstellen" brings a line back as the frame drew it: in the network's
+// own colours where it is coloured by its values.
+bool herstelt(float herstel) { return herstel != achtergrond(); }
+
+void lijnm(float k, float kleur, bool opwaarde = false) {
+    for (float n = 0; n <= netwerk.nmax - 1; n += 1) segmentm(k, n, kleur, opwaarde);
 }
 
-void lijnn(float k, float kleur) {
-    for (float m = 0; m <= netwerk.mmax - 1; m += 1) segmentn(k, m, kleur);
+void lijnn(float k, float kleur, bool opwaarde = false) {
+    for (float m = 0; m <= netwerk.mmax - 1; m += 1) segmentn(k, m, kleur, opwaarde);
 }
 
 enum class Toets { geen, escape, andere };
@@ -123,24 +129,26 @@ void scantabel(bool tonen) {
 void scanlijnen() {
     const float mmax = netwerk.mmax, nmax = netwerk.nmax;
     std::string scantoets;
+    werknetkleurenbij();  // the colours "herstellen" brings back, also when the lines were not drawn
 
     familiekop("Parameterkrommen M", kleuren.scankleurm);
     reeks.onderbreken = 0;
     float scanbeurt = 1;
     do {
         const float herstel = herstelkleur(scanbeurt, kleuren.lijnkleurm);
+        const bool eigen = herstelt(herstel);
         lijnm(0, kleuren.scankleurm);
         pauze();
         for (float k = 0; k <= mmax - 1; k += 1) {
             // The highlight moves from line k to line k + 1, segment by segment.
             for (float n = 0; n <= nmax - 1; n += 1) {
-                segmentm(k, n, herstel);
+                segmentm(k, n, herstel, eigen);
                 segmentm(k + 1, n, kleuren.scankleurm);
             }
             pauze();
             if (toetscontrole(scantoets) == Toets::escape) return;
         }
-        lijnm(mmax, herstel);
+        lijnm(mmax, herstel, eigen);
         // Only the variant waits after the last line m, as both builds do after the last line n.
         if constexpr (variant) pauze();
         scanbeurt += 1;
@@ -151,17 +159,18 @@ void scanlijnen() {
     familiekop("Parameterkrommen N", kleuren.scankleurn);
     do {
         const float herstel = herstelkleur(scanbeurt, kleuren.lijnkleurn);
+        const bool eigen = herstelt(herstel);
         lijnn(0, kleuren.scankleurn);
         pauze();
         for (float k = 0; k <= nmax - 1; k += 1) {
             for (float m = 0; m <= mmax - 1; m += 1) {
-                segmentn(k, m, herstel);
+                segmentn(k, m, herstel, eigen);
                 segmentn(k + 1, m, kleuren.scankleurn);
             }
             pauze();
             if (toetscontrole(scantoets) == Toets::escape) return;
         }
-        lijnn(nmax, herstel);
+        lijnn(nmax, herstel, eigen);
         pauze();
         scanbeurt += 1;
     } while (reeks.onderbreken == 0 && scanbeurt <= voorkeur.scanbeurten);

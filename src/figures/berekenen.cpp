@@ -5,6 +5,9 @@
 bool berekenfiguur() {
     // Only the typed function leaves out the points it cannot draw.
     netwerk.gaten = false;
+    netwerk.waardeinx = false;
+    // A network of new values: colours worked out from the old ones are not its.
+    netwerk.nieuwegeneratie();
     switch (int(toestand.figuurnr)) {
         case 1: berekencirkel(); break;
         case 2: berekendubbelhyperbool(); break;

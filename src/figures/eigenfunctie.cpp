@@ -320,6 +320,7 @@ bool berekeneigenfunctie() {
     const int hm = lushoogste(mmax, netwerk.x1.hoogstem());
     const int hn = lushoogste(nmax, netwerk.x1.hoogsten());
     netwerk.gaten = true;
+    netwerk.waardeinx = e.formule.omgekeerd;  // X = F(Y): the value drawn is X
     // Each point depends on its own (m, n) only.
     const bool af = rekenrijen(hm + 1, hn + 1, [&](int m) {
         for (int n = 0; n <= hn; ++n) {

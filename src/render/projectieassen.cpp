@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 #include <string>
+#include <string_view>
 
 #include "console/console.h"
 #include "console/keuzelus.h"
@@ -46,15 +47,23 @@ void toonveld(int rij, const std::string& waarde) {
     veldbreedte[size_t(rij)] = breedte;
 }
 
+// "Len %s = " with the axis's name in place of %s.
+std::string label(std::string_view nl, const char* naam) {
+    std::string t = vertaal(nl);
+    const size_t s = t.find("%s");
+    if (s != std::string::npos) t.replace(s, 2, naam);
+    return t;
+}
+
 void toonwaarden(int rij, const char* naam, float len, float arg, int kleur) {
     locate(rij, 1);
     setColor(7);
-    print(std::string("Len ") + naam + " = ");
+    print(label("Len %s = ", naam));
     setColor(kleur);
     toonveld(rij, formatUsing("#.##", {len}));
     locate(rij + 1, 1);
     setColor(7);
-    print(std::string("Arg ") + naam + " = ");
+    print(label("Arg %s = ", naam));
     setColor(kleur);
     toonveld(rij + 1, formatUsing("#### \xF8", {arg}));
 }
@@ -65,6 +74,15 @@ struct Herhaalfilter {
     Key laatstetoets;
     float laatstetijd = 0;
 };
+
+// The next key, with the axis's tip for a drag while it is awaited.
+Key puntsleep(const As& as) {
+    struct Punt {
+        explicit Punt(const As& as) { setAxisTip({true, as.len, as.arg}); }
+        ~Punt() { setAxisTip({}); }
+    } punt(as);
+    return readKey();
+}
 
 void fase(As& as, const char* naam, Herhaalfilter& filter) {
     float lengte = as.len;
@@ -84,9 +102,10 @@ void fase(As& as, const char* naam, Herhaalfilter& filter) {
             drawLine(0, 0, as.partnerlen * as.partnercos, as.partnerlen * as.partnersin, as.kleurpartner);
             drawLine(0, 0, as.len * std::cos(as.rad), as.len * std::sin(as.rad), as.kleur);
         }
-        // Every request starts again from the stored length and angle.
+        // Every request starts again from the stored length and angle; a
+        // drag of the axis's tip is the keys that bring it to the pointer.
         for (bool gewijzigd = false; !gewijzigd;) {
-            const Key k = readKey();
+            const Key k = puntsleep(as);
             filter.laatstetoets = k;
             gewijzigd = true;
             if (k == keyEnter) {

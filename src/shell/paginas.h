@@ -10,3 +10,4 @@ void kiesmelodie();
 void kiesschermkleur();
 void kiesaantalbeelden();
 void kiesscanbeurten();
+void kieslijnkleur();

@@ -20,9 +20,9 @@ constexpr std::array<const char*, 8> eerstewoord = {"", "niet", "scannen", "tone
 constexpr std::array<const char*, 8> tweedewoord = {
     "", "wel", "niet scannen", "niet tonen", "niet tonen", "niet tonen", "doorgaan", ""};
 
-constexpr std::array<const char*, 6> vervolgtekst = {
+constexpr std::array<const char*, 7> vervolgtekst = {
     "", "-> Kenmelodie", "-> Schermkleur", "-> Aantal rotatiebeelden", "-> Max aantal scanbeurten",
-    "-> Scanmodi..."};
+    "-> Scanmodi...", "-> Lijnkleur"};
 constexpr std::array<const char*, 3> melodietekst = {"", "PLAY", "MUTE"};
 // Six characters each, so that a shorter name never leaves a longer one behind.
 constexpr std::array<const char*, 5> kleurnaam = {"", "donker", "grijs ", "wit   ", "helwit"};
@@ -49,6 +49,10 @@ void optiewoorden(int i) {
 std::string melodiewaarde() { return vertaalveld(uittabel(melodietekst, voorkeur.kenmelodie)); }
 std::string kleurwaardenaam() { return vertaalveld(uittabel(kleurnaam, voorkeur.schermkleur)); }
 std::string beeldenwaarde() { return formatUsing("#### x ####.##\xF8", {voorkeur.aantalbeelden, voorkeur.stap}); }
+std::string lijnkleurwaarde() {
+    const int i = rondaf(voorkeur.lijnkleur);
+    return vertaalveld(lijnkleurnaam[i >= 1 && i <= 4 ? i : 1]);
+}
 std::string scanbeurtenwaarde() { return formatUsing("#### ", {voorkeur.scanbeurten}); }
 
 // Both pages list their items, 1 up, on the one selection loop: item i at
@@ -170,7 +174,7 @@ void voorkeurenvervolg() {
     setColor(3);
     print(vertaal("     >>> Kies en wijzig optie met pijltoetsen; bevestig met ENTER <<<"));
     setColor(7);
-    for (int i = 1; i <= 5; ++i) {
+    for (int i = 1; i <= 6; ++i) {
         locate(i + 3, 15);
         print(vertaal(vervolgtekst[size_t(i)]));
     }
@@ -182,6 +186,8 @@ void voorkeurenvervolg() {
     print(beeldenwaarde());
     locate(7, 45);
     print(scanbeurtenwaarde());
+    locate(9, 48);
+    print(lijnkleurwaarde());
     melodie(paginamelodie);
 
     paginakeuze(vervolgtekst, [](Keuzetoets toets, float h) {
@@ -192,6 +198,7 @@ void voorkeurenvervolg() {
         case 3: kiesaantalbeelden(); break;
         case 4: kiesscanbeurten(); break;
         case 5: scanmodi(); break;
+        case 6: kieslijnkleur(); break;
         default: break;
         }
         return false;
@@ -236,4 +243,13 @@ void kiesscanbeurten() {
                 if (voorkeur.scanbeurten > 9) voorkeur.scanbeurten = 9;
             },
             scanbeurtenwaarde});
+}
+
+void kieslijnkleur() {
+    bewerk({9, 48, voorkeur.lijnkleur, 1,
+            [] {
+                if (voorkeur.lijnkleur < lijnkleurFamilies) voorkeur.lijnkleur = lijnkleurFamilies;
+                if (voorkeur.lijnkleur > lijnkleurFaseModulus) voorkeur.lijnkleur = lijnkleurFaseModulus;
+            },
+            lijnkleurwaarde});
 }

@@ -137,6 +137,9 @@ void pagina4() {
         "dan uw idee\x89n en bevindingen met anderen: elke ontdekking in tolvani land",
         "is van harte welkom.",
         "",
+        "Een draaiende reeks pauzeert met de spatiebalk of door met de muis te slepen;",
+        "dan draaien de pijltjes, + en -, of de muis het beeld met de hand, en Tab of de",
+        "cijfers 0 tot 6 kiezen het vlak. Spatie of Enter gaat verder.",
     });
     locate(25, 14);
     setColor(10);

@@ -31,4 +31,11 @@ void Netwerk::dimensioneer() {
     y1.dimensioneer(mmax, nmax);
     y2.dimensioneer(mmax, nmax);
     fijn.wis();
+    waardeinx = false;
+    nieuwegeneratie();
+}
+
+void Netwerk::nieuwegeneratie() {
+    static uint64_t teller = 0;
+    generatie = ++teller;
 }

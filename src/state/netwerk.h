@@ -3,6 +3,7 @@
 // The coordinate network: two families of parameter lines on the surface
 // (x1, x2, y1, y2), stored as four grids indexed (m, n), m first.
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 #include "state/fijnlijnen.h"
@@ -33,6 +34,14 @@ struct Netwerk {
     // built-in figures keep the window their values give, whatever they are.
     bool gaten = false;
     Fijnlijnen fijn;            // the typed function's refined segments
+    // The function's value at a point is Y = (y1, y2), or X = (x1, x2) for
+    // the inverse form X = F(Y), whose grid lies over the Y plane.
+    bool waardeinx = false;
+    // Which network this is: a number never given before at each
+    // dimensioning and each computation (nieuwegeneratie), so that what is
+    // worked out from one is known to be its, also after a fresh start.
+    uint64_t generatie = 0;
+    void nieuwegeneratie();
     void dimensioneer();        // all four grids to (0..mmax, 0..nmax), cleared, and no refined segments
 };
 

@@ -7,6 +7,11 @@ Reeks reeks;
 Key reekstoets() {
     if (reeks.pauzeren || reeks.gepauzeerd) return {};
     const Key k = pollKey();
-    if (k == " ") reeks.pauzeren = true;
+    // Space is the pause's alone: the frame, its scan included, goes on as if
+    // no key had come.
+    if (k == " ") {
+        reeks.pauzeren = true;
+        return {};
+    }
     return k;
 }

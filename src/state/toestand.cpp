@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "console/taal.h"
+#include "state/netkleuren.h"
 #include "state/netwerk.h"
 #include "state/projectie.h"
 #include "state/reeks.h"
@@ -32,6 +33,7 @@ void beginwaarden() {
     voorkeur = Voorkeurinstellingen{};
     kleuren = Kleurenschema{};
     netwerk = Netwerk{};
+    netkleuren = Netkleuren{};
     projectie = Projectie{};
     reeks = Reeks{};
 
@@ -46,4 +48,5 @@ void beginwaarden() {
     voorkeur.scanbeurten = 3;
     voorkeur.schermkleur = 1;
     voorkeur.kenmelodie = 1;
+    voorkeur.lijnkleur = lijnkleurFamilies;
 }

@@ -24,7 +24,23 @@ struct Voorkeurinstellingen {
     float stap = 40;           // degrees per image: 360 / aantalbeelden
     float scanbeurten = 3;     // scan passes per family, 1..9
     float scanmodikleur[10] = {};  // per pass 1..9: 7 "herstellen", 11 "wissen"
+    float lijnkleur = 1;       // colouring of the network: one of Lijnkleur, 1..4
 };
+
+// How the network's lines are coloured: by family (the m lines and the n
+// lines each in their colour of the scheme), or by the function's value on
+// each piece: its phase, its modulus, or both.
+enum Lijnkleur {
+    lijnkleurFamilies = 1,
+    lijnkleurFase = 2,
+    lijnkleurModulus = 3,
+    lijnkleurFaseModulus = 4,
+};
+// Their names as the preference page shows them and the frame names the
+// colouring: fourteen characters each, so that a shorter name never leaves
+// a longer one behind (index 0 unused).
+constexpr const char* lijnkleurnaam[5] = {"", "families      ", "fase          ", "modulus       ",
+                                          "fase + modulus"};
 
 // Drawing colours, derived from schermkleur each time a drawing starts.
 struct Kleurenschema {

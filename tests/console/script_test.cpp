@@ -29,12 +29,12 @@ ScriptError errorOf(const std::string& script) {
 // its own line.
 TEST(ScriptReader, NamesTheLineOfWhatIsWrong) {
     const Refused cases[] = {
-        {"gap\n", 1, "'gap' needs a number of seconds, 0 to 86400"},
-        {"enter\nwait\n\n\n", 2, "'wait' needs a number of seconds, 0 to 86400"},
-        {"esc shot # no name\n", 1, "'shot' needs a name of letters, digits, '_' and '-'"},
-        {"gap\nx\n", 1, "'gap' needs a number of seconds, 0 to 86400"},
-        {"up\n\n  nokey\n", 3, "unknown key nokey"},
-        {"\"open\nenter\n", 1, "unterminated text"},
+        {"gap\n", 1, "'gap' wil een aantal seconden, 0 tot 86400"},
+        {"enter\nwait\n\n\n", 2, "'wait' wil een aantal seconden, 0 tot 86400"},
+        {"esc shot # no name\n", 1, "'shot' wil een naam van letters, cijfers, '_' en '-'"},
+        {"gap\nx\n", 1, "'gap' wil een aantal seconden, 0 tot 86400"},
+        {"up\n\n  nokey\n", 3, "onbekende toets nokey"},
+        {"\"open\nenter\n", 1, "een tekst zonder slotaanhalingsteken"},
     };
     for (const Refused& c : cases) {
         const ScriptError e = errorOf(c.script);
@@ -50,23 +50,23 @@ TEST(ScriptReader, NamesTheLineOfWhatIsWrong) {
 TEST(ScriptReader, RefusesBytesThatAreNoText) {
     using namespace std::string_literals;
     const Refused cases[] = {
-        {"\xdd \n \x99", 1, "not UTF-8 at byte 1"},
-        {"enter\n  \x99", 2, "not UTF-8 at byte 3"},
-        {"enter \"a\xff" "b\"", 1, "not UTF-8 at byte 9"},
-        {"\"\xe2\x88\"", 1, "not UTF-8 at byte 2"},               // a character cut short
-        {"\xc0\xaf \xed\xa0\x80 \xf4\x90\x80\x80", 1, "not UTF-8 at byte 1"},  // overlong
-        {"a \xed\xa0\x80", 1, "not UTF-8 at byte 3"},              // a surrogate
-        {"a \xf4\x90\x80\x80", 1, "not UTF-8 at byte 3"},         // beyond U+10FFFF
-        {"enter # caf\xe9\n", 1, "not UTF-8 at byte 12"},
+        {"\xdd \n \x99", 1, "geen UTF-8 op byte 1"},
+        {"enter\n  \x99", 2, "geen UTF-8 op byte 3"},
+        {"enter \"a\xff" "b\"", 1, "geen UTF-8 op byte 9"},
+        {"\"\xe2\x88\"", 1, "geen UTF-8 op byte 2"},               // a character cut short
+        {"\xc0\xaf \xed\xa0\x80 \xf4\x90\x80\x80", 1, "geen UTF-8 op byte 1"},  // overlong
+        {"a \xed\xa0\x80", 1, "geen UTF-8 op byte 3"},              // a surrogate
+        {"a \xf4\x90\x80\x80", 1, "geen UTF-8 op byte 3"},         // beyond U+10FFFF
+        {"enter # caf\xe9\n", 1, "geen UTF-8 op byte 12"},
         {"\xef\xbb\xbf\xef\xbb\xbf enter", 1,
-         "byte-order mark at byte 4: one may stand only at the start of the script"},
-        {"enter\n\xef\xbb\xbf\nenter", 2, "byte-order mark at byte 1: one may stand only at the start of the script"},
-        {"\"a\xef\xbb\xbf\"", 1, "byte-order mark at byte 3: one may stand only at the start of the script"},
-        {"enter enter \0 enter enter"s, 1, "NUL at byte 13"},
-        {"\"a\0\""s, 1, "NUL at byte 3"},
-        {"up\n# \0\n"s, 2, "NUL at byte 3"},
+         "bytevolgordemarkering op byte 4: die mag alleen aan het begin van het script staan"},
+        {"enter\n\xef\xbb\xbf\nenter", 2, "bytevolgordemarkering op byte 1: die mag alleen aan het begin van het script staan"},
+        {"\"a\xef\xbb\xbf\"", 1, "bytevolgordemarkering op byte 3: die mag alleen aan het begin van het script staan"},
+        {"enter enter \0 enter enter"s, 1, "NUL op byte 13"},
+        {"\"a\0\""s, 1, "NUL op byte 3"},
+        {"up\n# \0\n"s, 2, "NUL op byte 3"},
         // What comes first is said first, on its own line.
-        {"nokey\n\xff", 1, "unknown key nokey"},
+        {"nokey\n\xff", 1, "onbekende toets nokey"},
     };
     for (const Refused& c : cases) {
         const ScriptError e = errorOf(c.script);
@@ -87,10 +87,10 @@ TEST(ScriptReader, RefusesBytesThatAreNoText) {
 // word's line, where a later line cannot change it.
 TEST(ScriptReader, TakesAnArgumentOnlyOnItsWordsLine) {
     const Refused cases[] = {
-        {"shot x\nshot\nx\n", 2, "'shot' needs a name of letters, digits, '_' and '-'"},
-        {"movie\nm enter", 1, "'movie' needs a name of letters, digits, '_' and '-'"},
-        {"gap # one second\n1 enter", 1, "'gap' needs a number of seconds, 0 to 86400"},
-        {"enter shot x\nshot x\n", 2, "shot x is taken on line 1 already"},
+        {"shot x\nshot\nx\n", 2, "'shot' wil een naam van letters, cijfers, '_' en '-'"},
+        {"movie\nm enter", 1, "'movie' wil een naam van letters, cijfers, '_' en '-'"},
+        {"gap # one second\n1 enter", 1, "'gap' wil een aantal seconden, 0 tot 86400"},
+        {"enter shot x\nshot x\n", 2, "shot x wordt al op regel 1 genomen"},
     };
     for (const Refused& c : cases) {
         const ScriptError e = errorOf(c.script);
@@ -106,13 +106,13 @@ TEST(ScriptReader, TakesNamesThatFitAFileName) {
     EXPECT_EQ(errorOf("shot " + longest + " movie " + longest).line, 0);
     const ScriptError e = errorOf("enter\nmovie " + longest + "x");
     EXPECT_EQ(e.line, 2);
-    EXPECT_EQ(e.message, "'movie' takes a name of at most 251 characters");
+    EXPECT_EQ(e.message, "'movie' wil een naam van hoogstens 251 tekens");
 }
 
 // The message is one line of plain text, whatever bytes the word holds.
 TEST(ScriptReader, ShowsOddBytesOfAWordEscaped) {
-    EXPECT_EQ(errorOf("a\x1b[2J\x7f" "b\xc3\xa9").message, "unknown key a\\x1b[2J\\x7fb\\xc3\\xa9");
-    EXPECT_EQ(errorOf("esc@\x07").message, "bad timed key esc@\\x07");
+    EXPECT_EQ(errorOf("a\x1b[2J\x7f" "b\xc3\xa9").message, "onbekende toets a\\x1b[2J\\x7fb\\xc3\\xa9");
+    EXPECT_EQ(errorOf("esc@\x07").message, "ongeldige getimede toets esc@\\x07");
 }
 
 // Seconds are at most a day: beyond that the virtual clock would grow so far
@@ -141,13 +141,13 @@ TEST(ScriptReader, RefusesMoreKeysThanAsked) {
         ADD_FAILURE() << "read";
     } catch (const ScriptError& e) {
         EXPECT_EQ(e.line, 2);
-        EXPECT_EQ(e.message, "more than 4 keys");
+        EXPECT_EQ(e.message, "meer dan 4 toetsen");
     }
 }
 
 // A long word is shown cut short, so that the message stays one short line.
 TEST(ScriptReader, CutsALongWordShortInItsMessage) {
-    EXPECT_EQ(errorOf(std::string(100000, 'x')).message, "unknown key " + std::string(40, 'x') + "...");
+    EXPECT_EQ(errorOf(std::string(100000, 'x')).message, "onbekende toets " + std::string(40, 'x') + "...");
 }
 
 // Every key a page can take has a word, and the words written for keys and

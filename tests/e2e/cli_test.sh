@@ -99,7 +99,7 @@ cores=$(getconf _NPROCESSORS_ONLN)
 [ "$cores" -le 256 ] || cores=256
 run 1 env SDL_VIDEODRIVER=x11 FOURVIEW_THREADS=4x "$fourview" --taal fr
 [ "$(lines "$err")" -eq 2 ] &&
-    [ "$(head -n 1 "$err")" = "fourview: FOURVIEW_THREADS='4x' n'est pas un nombre de threads ; les $cores threads matériels sont utilisés" ] ||
+    [ "$(head -n 1 "$err")" = "fourview : FOURVIEW_THREADS='4x' n'est pas un nombre de threads ; les $cores threads matériels sont utilisés" ] ||
     fail "FOURVIEW_THREADS=4x says: $(cat "$err")"
 
 # --help and --version that cannot be written: status 1 and one line.

@@ -57,7 +57,7 @@ check_replay() {  # WHAT FILE FREE SCRIPT
     status=$?
     [ "$status" -eq 1 ] || fail "$what: status $status, not 1"
     said=$(cat "$work/err")
-    [ "$said" = "$name: cannot write $vol/out/$file: No space left on device" ] \
+    [ "$said" = "$name: kan $vol/out/$file niet schrijven: No space left on device" ] \
         || fail "$what: stderr said: $said"
     cmp -s "$vol/out/$file" "$work/${file%.*}.before" || fail "$what: the earlier $file was changed"
     # Temporary files are hidden ones beside the final names.

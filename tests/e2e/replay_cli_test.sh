@@ -32,7 +32,7 @@ for replay in "$@"; do
     grep -q "^gebruik: $name \[--clock SECONDEN\] \[--taal nl|" "$work/out" || fail "$name --help: no Dutch usage line"
     # The help follows --taal.
     run 0 "$replay" --taal=en --help
-    grep -q "^usage: $name \[--clock SECONDS\] \[--taal nl|[a-z|]*\] \[--\] SCRIPT OUTDIR$" "$work/out" || fail "$name --help: no usage line"
+    grep -q "^usage: $name \[--clock SECONDS\] \[--taal nl|[a-z|]*\] \[--svg\] \[--\] SCRIPT OUTDIR$" "$work/out" || fail "$name --help: no usage line"
     for word in 'enter esc bksp' 'f1..f10' '"text"' 'KEY@S' 'gap S' 'wait S' 'shot NAME' 'movie NAME' 'tunes.log'; do
         grep -qF "$word" "$work/out" || fail "$name --help does not name $word"
     done
@@ -42,19 +42,23 @@ for replay in "$@"; do
     grep -Eqx "$name [0-9]+\.[0-9]+\.[0-9]+" "$work/out" || fail "$name --version printed: $(cat "$work/out")"
 
     # Help that cannot be written is a failure, said in one line.
-    for option in --help --version; do
+    for option in --help --version "--taal en --help"; do
         "$replay" $option >/dev/full 2>"$work/err"
         status=$?
-        [ $status -eq 1 ] && [ "$(cat "$work/err")" = "$name: cannot write standard output: No space left on device" ] \
+        case $option in
+            *en*) want="$name: cannot write standard output: No space left on device" ;;
+            *) want="$name: kan niet naar de standaarduitvoer schrijven: No space left on device" ;;
+        esac
+        [ $status -eq 1 ] && [ "$(cat "$work/err")" = "$want" ] \
             || fail "$name $option >/dev/full: status $status, said: $(cat "$work/err")"
     done
 
     run 2 "$replay" --helpme
-    [ "$(lines "$work/err")" -eq 1 ] && grep -q "^usage: $name" "$work/err" || fail "$name --helpme: $(cat "$work/err")"
+    [ "$(lines "$work/err")" -eq 1 ] && grep -q "^gebruik: $name" "$work/err" || fail "$name --helpme: $(cat "$work/err")"
 
     for outdir in "$work/file" "$work/file/under"; do
         run 1 "$replay" "$work/script" "$outdir"
-        [ "$(cat "$work/err")" = "$name: cannot make $outdir: Not a directory" ] \
+        [ "$(cat "$work/err")" = "$name: kan $outdir niet maken: Not a directory" ] \
             || fail "$name with OUTDIR $outdir said: $(cat "$work/err")"
     done
 done
@@ -95,42 +99,47 @@ for replay in "$@"; do
             2) [ -z "$(ls -A "$work/out" 2>/dev/null)" ] || fail "$name: $command: wrote $(ls "$work/out")" ;;
         esac
     done <<EOF
-1^NAME: cannot read @W: Is a directory^"\$R" "\$W" "\$W/out"
-1^NAME: cannot read /proc/self/mem: Input/output error^"\$R" /proc/self/mem "\$W/out"
-1^NAME: cannot read @W/none: No such file or directory^"\$R" "\$W/none" "\$W/out"
-1^NAME: cannot read standard input: Bad file descriptor^"\$R" - "\$W/out" <&-
-1^NAME: cannot read standard input: Input/output error^$preload FOURVIEW_LEESFOUT_NA=0 "\$R" - "\$W/out" <"\$W/long"
-1^NAME: cannot read standard input: Input/output error^$preload FOURVIEW_LEESFOUT_NA=5000 "\$R" - "\$W/out" <"\$W/long"
-2^usage: NAME [--clock SECONDS] [--taal @L] [--] SCRIPT OUTDIR   (or --help, --version)^"\$R" "\$W/script" --clock
-2^usage: NAME [--clock SECONDS] [--taal @L] [--] SCRIPT OUTDIR   (or --help, --version)^"\$R" "\$W/script" "\$W/out" --clock 5
-2^usage: NAME [--clock SECONDS] [--taal @L] [--] SCRIPT OUTDIR   (or --help, --version)^"\$R" --help "\$W/script" "\$W/out"
-2^usage: NAME [--clock SECONDS] [--taal @L] [--] SCRIPT OUTDIR   (or --help, --version)^"\$R" --help=x
-2^NAME: --clock is given twice^"\$R" --clock 1 --clock=2 "\$W/script" "\$W/out"
+1^NAME: kan @W niet lezen: Is a directory^"\$R" "\$W" "\$W/out"
+1^NAME: kan /proc/self/mem niet lezen: Input/output error^"\$R" /proc/self/mem "\$W/out"
+1^NAME: kan @W/none niet lezen: No such file or directory^"\$R" "\$W/none" "\$W/out"
+1^NAME: kan de standaardinvoer niet lezen: Bad file descriptor^"\$R" - "\$W/out" <&-
+1^NAME: kan de standaardinvoer niet lezen: Input/output error^$preload FOURVIEW_LEESFOUT_NA=0 "\$R" - "\$W/out" <"\$W/long"
+1^NAME: kan de standaardinvoer niet lezen: Input/output error^$preload FOURVIEW_LEESFOUT_NA=5000 "\$R" - "\$W/out" <"\$W/long"
+2^gebruik: NAME [--clock SECONDEN] [--taal @L] [--svg] [--] SCRIPT UITMAP   (of --help, --version)^"\$R" "\$W/script" --clock
+2^gebruik: NAME [--clock SECONDEN] [--taal @L] [--svg] [--] SCRIPT UITMAP   (of --help, --version)^"\$R" "\$W/script" "\$W/out" --clock 5
+2^gebruik: NAME [--clock SECONDEN] [--taal @L] [--svg] [--] SCRIPT UITMAP   (of --help, --version)^"\$R" --help "\$W/script" "\$W/out"
+2^gebruik: NAME [--clock SECONDEN] [--taal @L] [--svg] [--] SCRIPT UITMAP   (of --help, --version)^"\$R" --help=x
+2^gebruik: NAME [--clock SECONDEN] [--taal @L] [--svg] [--] SCRIPT UITMAP   (of --help, --version)^"\$R" --svg=yes "\$W/script" "\$W/out"
+2^NAME: --svg staat er twee keer^"\$R" --svg --svg "\$W/script" "\$W/out"
+2^NAME: --clock staat er twee keer^"\$R" --clock 1 --clock=2 "\$W/script" "\$W/out"
 2^NAME: --taal is given twice^"\$R" --taal en --lang=nl "\$W/script" "\$W/out"
-2^NAME: --clock needs decimal seconds since midnight, 0 up to 86400^"\$R" --clock 0x10 "\$W/script" "\$W/out"
-2^NAME: --clock needs decimal seconds since midnight, 0 up to 86400^"\$R" --clock=86400.5 "\$W/script" "\$W/out"
-2^NAME: --clock needs decimal seconds since midnight, 0 up to 86400^"\$R" --clock ' 5' "\$W/script" "\$W/out"
+2^NAME: --clock wil decimale seconden na middernacht, 0 tot 86400^"\$R" --clock 0x10 "\$W/script" "\$W/out"
+2^NAME: --clock wil decimale seconden na middernacht, 0 tot 86400^"\$R" --clock=86400.5 "\$W/script" "\$W/out"
+2^NAME: --clock wil decimale seconden na middernacht, 0 tot 86400^"\$R" --clock ' 5' "\$W/script" "\$W/out"
 2^NAME: onbekende taal 'xx' (@C)^"\$R" --taal=xx "\$W/script" "\$W/out"
-2^-:1: bad timed key enter@0x10^echo 'enter@0x10' | "\$R" - "\$W/out"
-2^-:2: 'wait' needs a number of seconds, 0 to 86400^printf 'enter\\nwait inf enter' | "\$R" - "\$W/out"
-2^-:3: shot a is taken on line 2 already^printf 'enter\\nshot a\\nenter shot a' | "\$R" - "\$W/out"
-2^-:2: movie m is taken on line 1 already^printf 'movie m enter\\nmovie m' | "\$R" - "\$W/out"
-2^-:2: 'shot final' is taken at the end of every script: choose another name^printf 'enter\\nshot final' | "\$R" - "\$W/out"
+2^-:1: ongeldige getimede toets enter@0x10^echo 'enter@0x10' | "\$R" - "\$W/out"
+2^-:2: 'wait' wil een aantal seconden, 0 tot 86400^printf 'enter\\nwait inf enter' | "\$R" - "\$W/out"
+2^-:3: shot a wordt al op regel 2 genomen^printf 'enter\\nshot a\\nenter shot a' | "\$R" - "\$W/out"
+2^-:2: movie m wordt al op regel 1 genomen^printf 'movie m enter\\nmovie m' | "\$R" - "\$W/out"
+2^-:2: 'shot final' wordt aan het eind van elk script genomen: kies een andere naam^printf 'enter\\nshot final' | "\$R" - "\$W/out"
 0^^"\$R" --clock 86400 "\$W/script" "\$W/out"
 0^^"\$R" - "\$W/out" <"\$W/long"
 0^^"\$R" --clock=100 --taal=en -- "\$W/script" "\$W/out"
 0^NAME: FOURVIEW_THREADS='4x' is geen aantal threads; alle @N hardwarethreads worden gebruikt^FOURVIEW_THREADS=4x "\$R" "\$T/tests/figures/replay/figuur01_cirkel.txt" "\$W/out"
 0^NAME: FOURVIEW_THREADS='' is not a number of threads; all @N hardware threads are used^FOURVIEW_THREADS= "\$R" --taal en "\$W/file" "\$W/out"
-1^NAME: cannot read /dev/zero: larger than 32 MB^"\$R" /dev/zero "\$W/out"
-1^NAME: cannot read standard input: larger than 32 MB^head -c 40000000 /dev/zero | "\$R" - "\$W/out"
-2^-:1: not UTF-8 at byte 1^printf '\\335 \\n \\231' | "\$R" - "\$W/out"
-2^-:2: not UTF-8 at byte 8^printf 'enter\\n"sin(X)\\377"' | "\$R" - "\$W/out"
-2^-:2: byte-order mark at byte 1: one may stand only at the start of the script^printf 'enter\\n\\357\\273\\277\\nenter' | "\$R" - "\$W/out"
+1^NAME: kan /dev/zero niet lezen: groter dan 32 MB^"\$R" /dev/zero "\$W/out"
+1^NAME: cannot read standard input: larger than 32 MB^head -c 40000000 /dev/zero | "\$R" --taal en - "\$W/out"
+2^-:1: geen UTF-8 op byte 1^printf '\\335 \\n \\231' | "\$R" - "\$W/out"
+2^-:1: not UTF-8 at byte 1^printf '\\335 \\n \\231' | "\$R" --taal en - "\$W/out"
+2^-:2: geen UTF-8 op byte 8^printf 'enter\\n"sin(X)\\377"' | "\$R" - "\$W/out"
+2^-:2: bytevolgordemarkering op byte 1: die mag alleen aan het begin van het script staan^printf 'enter\\n\\357\\273\\277\\nenter' | "\$R" - "\$W/out"
+2^-:2: byte-order mark at byte 1: one may stand only at the start of the script^printf 'enter\\n\\357\\273\\277\\nenter' | "\$R" --taal en - "\$W/out"
 0^^printf '\\357\\273\\277enter' | "\$R" - "\$W/out"
-2^-:1: NUL at byte 13^printf 'enter enter \\0 enter enter' | "\$R" - "\$W/out"
-2^-:2: 'shot' needs a name of letters, digits, '_' and '-'^printf 'shot x\\nshot\\nx\\n' | "\$R" - "\$W/out"
+2^-:1: NUL op byte 13^printf 'enter enter \\0 enter enter' | "\$R" - "\$W/out"
+2^-:1: NUL at byte 13^printf 'enter enter \\0 enter enter' | "\$R" --taal en - "\$W/out"
+2^-:2: 'shot' wil een naam van letters, cijfers, '_' en '-'^printf 'shot x\\nshot\\nx\\n' | "\$R" - "\$W/out"
 0^^FOURVIEW_THREADS=999 "\$R" "\$T/tests/figures/replay/figuur01_cirkel.txt" "\$W/out"
-0^-:3: the program had ended: this word and those after it were not used^"\$R" - "\$W/out" <"\$W/ends"
+0^-:3: het programma was geëindigd: dit woord en die erna zijn niet gebruikt^"\$R" - "\$W/out" <"\$W/ends"
 EOF
     [ -e "$work/out/x.png" ] && fail "$name: a shot after the end was taken"
 
@@ -196,8 +205,11 @@ EOF
     [ -z "$(ls -A "$work/out" | grep '\.tmp$')" ] || fail "$name: temporary files left: $(ls -A "$work/out")"
     rm -rf "$work/out"
     printf 'enter shot %sn\n' "$long" | "$replay" - "$work/out" 2>"$work/err"
-    [ $? -eq 2 ] && [ "$(cat "$work/err")" = "-:1: 'shot' takes a name of at most 251 characters" ] \
+    [ $? -eq 2 ] && [ "$(cat "$work/err")" = "-:1: 'shot' wil een naam van hoogstens 251 tekens" ] \
         || fail "$name: a name of 252 characters: $(cat "$work/err")"
+    printf 'enter shot %sn\n' "$long" | "$replay" --taal en - "$work/out" 2>"$work/err"
+    [ $? -eq 2 ] && [ "$(cat "$work/err")" = "-:1: 'shot' takes a name of at most 251 characters" ] \
+        || fail "$name: a name of 252 characters in English: $(cat "$work/err")"
 
     # Symbolic links already in OUTDIR are replaced, not written through.
     rm -rf "$work/out" "$work/elsewhere"

@@ -270,9 +270,15 @@ TEST_F(SdlBackendTest, FramesAndPausesLastTheirTime) {
     SdlBackend b("fourview test");
     const double refresh = b.window().refreshSeconds();
     EXPECT_GT(refresh, 0.0);
+    // Each frame stays a refresh before the next takes its place, changed
+    // or not: four frames, three refreshes between them.
     auto start = Clock::now();
+    for (int i = 0; i < 4; ++i) {
+        s.pixel(0, 0) = uint8_t(i % 2);
+        b.frameEnd(s);
+    }
     for (int i = 0; i < 3; ++i) b.frameEnd(s);
-    EXPECT_GE(since(start), 3 * refresh - 0.001);
+    EXPECT_GE(since(start), 6 * refresh - 0.001);
     start = Clock::now();
     b.sleep(s, 0.05);
     EXPECT_GE(since(start), 0.05);
@@ -437,4 +443,31 @@ TEST_F(SdlBackendTest, ClosingOrCtrlCEndsALongComputation) {
         EXPECT_EQ(netwerk.x1(2000, 2000), 0.0f) << (signaal ? "Ctrl+C" : "closed") << ": every row was computed";
         std::printf("%s: the program ended %.3f s after it\n", signaal ? "Ctrl+C" : "closing the window", na);
     }
+}
+
+// A picture is presented once: a step of the pause ends its frame and then
+// waits for a key on the same picture; a new picture, or a window that lost
+// its picture, is presented again.
+TEST_F(SdlBackendTest, ThePicturePresentedIsNotPresentedAgain) {
+    Screen s;
+    SdlBackend b("fourview test");
+    b.sleep(s, 0.02);
+    const unsigned long voor = b.presents();
+    s.pixel(5, 5) = 9;
+    b.frameEnd(s);
+    pushText("x");
+    EXPECT_EQ(b.waitKey(s), "x");
+    EXPECT_EQ(b.presents(), voor + 1);
+    s.palette[9] = {1, 2, 3};
+    pushText("y");
+    EXPECT_EQ(b.waitKey(s), "y");
+    EXPECT_EQ(b.presents(), voor + 2);
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.event = SDL_WINDOWEVENT_EXPOSED;
+    e.window.windowID = SDL_GetWindowID(b.window().window());
+    SDL_PushEvent(&e);
+    pushText("z");
+    EXPECT_EQ(b.waitKey(s), "z");
+    EXPECT_EQ(b.presents(), voor + 3);
 }

@@ -57,6 +57,8 @@ TEST(SdlKeys, PressesGivePcKeyTexts) {
         // So are saving the screen and recording the window.
         {"F12", SDL_SCANCODE_F12, SDLK_F12, KMOD_NONE, {KeyPress::Kind::savePicture, {}}},
         {"Shift+F12", SDL_SCANCODE_F12, SDLK_F12, KMOD_RSHIFT, {KeyPress::Kind::toggleRecording, {}}},
+        {"Ctrl+F12", SDL_SCANCODE_F12, SDLK_F12, KMOD_LCTRL, {KeyPress::Kind::saveDrawing, {}}},
+        {"Ctrl+Shift+F12", SDL_SCANCODE_F12, SDLK_F12, KMOD_LCTRL | KMOD_LSHIFT, {KeyPress::Kind::saveDrawing, {}}},
     };
     for (const PressCase& c : cases) EXPECT_EQ(keyFromPress(c.scancode, c.sym, c.mod), c.want) << c.what;
 }

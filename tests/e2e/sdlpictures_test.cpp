@@ -10,6 +10,7 @@
 #include <fstream>
 #include <string>
 
+#include "console/backend/picture/svg.h"
 #include "console/backend/sdl/sdlbackend.h"
 #include "support/filmproef.h"
 #include "support/gifread.h"
@@ -139,6 +140,33 @@ TEST_F(Thuis, F12SavesTheScreenAndShiftF12RecordsTheWindowWithoutTheProgramSeein
     EXPECT_LT(film.frames.front().delay, 50);
 }
 
+TEST_F(Thuis, CtrlF12SavesTheDrawingAndSaysInOneMoreLineWhereItIsLarge) {
+    fs::create_directories(home / "Pictures");
+    SdlBackend b("fourview");
+    Screen s = pattern(2);
+    s.record.on = true;
+    // Short lines in two colours by turns, none joining the one before:
+    // past the size a viewer takes in its stride.
+    for (uint32_t i = 0; i < 1500000; ++i)
+        s.record.line({float(i % 600) + 0.25f, float(i % 470)}, {float(i % 600) + 3.5f, float(i % 470) + 5.75f},
+                      uint8_t(1 + i % 2));
+    testing::internal::CaptureStderr();
+    press(SDLK_F12, KMOD_LCTRL);
+    EXPECT_EQ(b.pollKey(s), "");
+    b.saver().flush();
+    const std::string said = testing::internal::GetCapturedStderr();
+    const auto svgs = files(home / "Pictures", ".svg");
+    ASSERT_EQ(svgs.size(), 1u);
+    EXPECT_TRUE(files(home / "Pictures", ".png").empty());
+    const std::string path = svgs[0].string();
+    EXPECT_EQ(said.rfind("fourview: het scherm is bewaard als " + path + "\nfourview: " + path + " is groot (", 0), 0u) << said;
+    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 2) << said;
+    std::ifstream in(path, std::ios::binary);
+    const std::string written((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_GT(written.size(), largeSvg);
+    EXPECT_TRUE(written == svgOf(s));
+}
+
 TEST_F(Thuis, FolderThatCannotBeWrittenIsOneLineAndTheProgramGoesOn) {
     setenv("HOME", (home / "weg").c_str(), 1);  // no such folder
     SdlBackend b("fourview");
@@ -221,7 +249,7 @@ TEST_F(Thuis, RecordingHasNoFrameUnderTwoHundredthsAndClosingTheWindowEndsItAtTh
     EXPECT_GE(total / 100.0, 0.3 + 12 / 60.0 - 0.03);
 }
 
-// F12 and Shift+F12 on a full disk: one line each with the program, the file
+// F12, Ctrl+F12 and Shift+F12 on a full disk: one line each with the program, the file
 // and the reason (libpng says nothing of its own), and no file at all, not
 // even a temporary one. The recording that was given up is none: the next
 // Shift+F12 tries again (and fails again). FOURVIEW_VOLLE_MAP names a folder on a filesystem
@@ -236,6 +264,7 @@ TEST_F(Thuis, FullDiskLeavesNoFileAndSaysWhy) {
         SdlBackend b("fourview");
         Screen s = pattern(0);
         press(SDLK_F12);
+        press(SDLK_F12, KMOD_LCTRL);
         press(SDLK_F12, KMOD_LSHIFT);
         EXPECT_EQ(b.pollKey(s), "");
         for (int k = 1; k <= 30; ++k) {
@@ -251,15 +280,16 @@ TEST_F(Thuis, FullDiskLeavesNoFileAndSaysWhy) {
     std::vector<std::string> lines;
     for (size_t at = 0, end; (end = said.find('\n', at)) != std::string::npos; at = end + 1)
         lines.push_back(said.substr(at, end - at));
-    ASSERT_EQ(lines.size(), 5u) << said;
+    ASSERT_EQ(lines.size(), 6u) << said;
     auto says = [&](const std::string& line, const std::string& begin, const std::string& extension) {
         return line.rfind(begin + folder, 0) == 0 && line.find(extension + ": No space left on device") != std::string::npos;
     };
     EXPECT_TRUE(says(lines[0], "fourview: kan het scherm niet bewaren als ", ".png")) << said;
-    EXPECT_EQ(lines[1].rfind("fourview: het venster wordt opgenomen in " + folder, 0), 0u) << said;
-    EXPECT_TRUE(says(lines[2], "fourview: kan het venster niet opnemen als ", ".gif")) << said;
-    EXPECT_EQ(lines[3].rfind("fourview: het venster wordt opgenomen in " + folder, 0), 0u) << said;
-    EXPECT_TRUE(says(lines[4], "fourview: kan het venster niet opnemen als ", ".gif")) << said;
+    EXPECT_TRUE(says(lines[1], "fourview: kan het scherm niet bewaren als ", ".svg")) << said;
+    EXPECT_EQ(lines[2].rfind("fourview: het venster wordt opgenomen in " + folder, 0), 0u) << said;
+    EXPECT_TRUE(says(lines[3], "fourview: kan het venster niet opnemen als ", ".gif")) << said;
+    EXPECT_EQ(lines[4].rfind("fourview: het venster wordt opgenomen in " + folder, 0), 0u) << said;
+    EXPECT_TRUE(says(lines[5], "fourview: kan het venster niet opnemen als ", ".gif")) << said;
     std::vector<std::string> left;
     for (const auto& e : fs::directory_iterator(thuis / "Pictures")) left.push_back(e.path().filename().string());
     EXPECT_TRUE(left.empty()) << left.front();

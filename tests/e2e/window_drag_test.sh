@@ -3,7 +3,8 @@
 # across the drawing pauses the circle/hyperbola's series and turns it, the
 # wheel steps it; the window's picture against fourview-replay's for the
 # keys the drag and the wheel stand for (Space, a "+" for every two screen
-# pixels, Right for a notch up), pixel for pixel once the scale is undone.
+# pixels across and an Up for every two up, Right for a notch up), pixel for
+# pixel once the scale is undone.
 #   window_drag_test.sh FOURVIEW FOURVIEW-REPLAY E2E_COMPARE
 set -u
 fourview=$1 replay=$2 compare=$3
@@ -49,13 +50,48 @@ settle
 x click 4
 x click 4
 settle
+# The plane x1-x2, and a diagonal drag whose press, move and release come in
+# one batch: ten degrees across in x1-x2, five up in its complement y1-y2.
+x key 1
+settle
+x mousedown 1 mousemove_relative -- 40 -20 mouseup 1
+settle
 shoot "$work/window.png"
 
 plus=$(printf '+ %.0s' 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15)
-echo "a esc 7 tab down enter down enter enter enter enter enter enter space@0 home $plus right right" |
+ten=$(printf '+ %.0s' 1 2 3 4 5 6 7 8 9 10)
+echo "a esc 7 tab down enter down enter enter enter enter enter enter space@0 home $plus right right 1 $ten up up up up up" |
     "$replay" - "$work/replay" >"$work/replay.log" 2>&1 || fail "fourview-replay: $(cat "$work/replay.log")"
 "$compare" "$work/window.png" "$work/replay/final.png" >"$work/compare.log" ||
     fail "the window differs from fourview-replay's picture of the keys: $(cat "$work/compare.log")"
 cat "$work/compare.log"
-grep -q ' 2/  9 :  95' "$work/replay/final.txt" || fail "the replay is not at 95 degrees: $(head -n 1 "$work/replay/final.txt")"
+# The image steps from 15 degrees land on the series' own 40 and 80.
+grep -q ' 2/  9 :  80' "$work/replay/final.txt" || fail "the replay is not at 80 degrees: $(head -n 1 "$work/replay/final.txt")"
+grep -q '^+ hand x1-x2 10° y1-y2 5°' "$work/replay/final.txt" || fail "the replay is not turned by hand: $(sed -n 2p "$work/replay/final.txt")"
 echo "drag and wheel: $(head -n 1 "$work/replay/final.txt")"
+
+# The projection-axes editor: the tip of x2 (0.8 long at 55 degrees, at
+# screen pixel 376, 161) dragged to 1.2 long at 100 degrees (294, 98), the
+# window twice the screen: the editor's keys come one a wait, and the
+# picture is the replay's of the keys that bring the tip there.
+x key Escape
+settle
+for key in x Down Down Down Return; do
+    x key "$key"
+    settle
+done
+x mousemove --window "$window" 754 320
+x mousedown 1
+x mousemove --window "$window" 700 260
+x mousemove --window "$window" 588 196
+x mouseup 1
+settle
+shoot "$work/editor.png"
+echo "a esc 7 tab down enter down enter enter enter enter enter enter space@0 home $plus right right 1 $ten up up up up up" \
+     "esc x down down down enter up up up up + + + + + + + + right right right right right" |
+    "$replay" - "$work/editor" >"$work/editor.log" 2>&1 || fail "fourview-replay: $(cat "$work/editor.log")"
+"$compare" "$work/editor.png" "$work/editor/final.png" >"$work/compare.log" ||
+    fail "the editor in the window differs from fourview-replay's picture of its keys: $(cat "$work/compare.log")"
+grep -q 'Len x2 = 1.20' "$work/editor/final.txt" && grep -q 'Arg x2 =  100' "$work/editor/final.txt" ||
+    fail "the replay's editor is not at 1.20 and 100 degrees: $(sed -n 4,5p "$work/editor/final.txt")"
+echo "axes editor: the tip dragged to $(sed -n 4p "$work/editor/final.txt" | tr -s ' '), $(sed -n 5p "$work/editor/final.txt" | tr -s ' ')"

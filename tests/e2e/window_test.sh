@@ -4,7 +4,8 @@
 # pixel once the whole-number scale is undone. Then: no CPU is burnt while it
 # waits for a key, and Ctrl+C ends it with status 0. F12 saves that picture
 # into the pictures folder (of a home folder of the test's own), Shift+F12
-# twice records a GIF that ends with it.
+# twice records a GIF that ends with it, Ctrl+F12 saves the drawing that
+# the replay tool's --svg writes for the same keys.
 #   window_test.sh FOURVIEW FOURVIEW-REPLAY E2E_COMPARE PICTURECHECK
 set -u
 fourview=$1 replay=$2 compare=$3 picturecheck=$4
@@ -28,7 +29,7 @@ for key in $xkeys; do
     timeout 20 xdotool key "$key" || fail "xdotool could not type $key"
 done
 
-echo "$tokens" | "$replay" - "$work/replay" >"$work/replay.log" 2>&1 || fail "fourview-replay: $(cat "$work/replay.log")"
+echo "$tokens" | "$replay" --svg - "$work/replay" >"$work/replay.log" 2>&1 || fail "fourview-replay: $(cat "$work/replay.log")"
 
 settle
 shoot "$work/window.png"
@@ -53,6 +54,13 @@ saved=$(ls "$work/home/Pictures"/fourview-*.png 2>/dev/null | head -n 1)
     fail "the PNG of F12 differs from fourview-replay's picture: $(cat "$work/compare.log")"
 echo "F12: $(basename "$saved")"
 
+timeout 20 xdotool key ctrl+F12 || fail "xdotool could not type Ctrl+F12"
+said "het scherm is bewaard als .*\.svg"
+drawing=$(ls "$work/home/Pictures"/fourview-*.svg 2>/dev/null | head -n 1)
+[ -n "$drawing" ] || fail "Ctrl+F12 saved no SVG in the pictures folder: $(cat "$work/fourview.log")"
+cmp -s "$drawing" "$work/replay/final.svg" || fail "the SVG of Ctrl+F12 differs from fourview-replay --svg's"
+echo "Ctrl+F12: $(basename "$drawing")"
+
 timeout 20 xdotool key shift+F12 || fail "xdotool could not type Shift+F12"
 said "het venster wordt opgenomen in"
 sleep 0.5
@@ -69,7 +77,7 @@ echo "Shift+F12: $(basename "$film")"
 settle
 shoot "$work/window.png"
 "$compare" "$work/window.png" "$work/replay/final.png" >/dev/null ||
-    fail "F12 or Shift+F12 reached the program"
+    fail "F12, Ctrl+F12 or Shift+F12 reached the program"
 
 # Waiting for a key costs nothing: under 1 % of a core, all threads counted,
 # the audio thread's included. The scheduler's count in nanoseconds where the

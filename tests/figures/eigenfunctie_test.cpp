@@ -436,7 +436,8 @@ TEST(Eigenfunctie, RefusedAnswersKeepTheDialogInItsRows) {
         Proef r("\"X\" enter enter enter enter enter enter \"0\" enter");
         EXPECT_FALSE(dialoog(r));
         EXPECT_EQ(rij(28), hint);
-        EXPECT_EQ(tekst(cursorRow() + 1, 1, 46), vertaal("aantal lijnen: een geheel getal van 1 tot 2000"));
+        const std::string fout = vertaal("aantal lijnen: een geheel getal van 1 tot 2000");
+        EXPECT_EQ(tekst(cursorRow() + 1, 1, int(fout.size())), fout);
         Proef f("\"X\" enter enter enter enter enter enter enter enter \"abc\" enter");
         EXPECT_FALSE(dialoog(f));
         EXPECT_EQ(cursorRow(), 27);

@@ -55,14 +55,14 @@ std::vector<Stuk> stukkeninhetxvlak() {
     p.uy1 = p.vy1 = p.uy2 = p.vy2 = 0;
     projecteer();
     std::vector<Stuk> stukken;
-    const auto lijn = [&](float u1, float v1, float u2, float v2) {
+    const auto lijn = [&](float u1, float v1, float u2, float v2, int) {
         if (!std::isnan(u1) && !std::isnan(u2)) stukken.push_back({u1, v1, u2, v2});
     };
     const int hm = netwerk.x1.hoogstem(), hn = netwerk.x1.hoogsten();
     for (int m = 0; m <= hm; ++m)
         for (int n = 0; n <= hn; ++n) {
-            if (n < hn) netlijn(true, m, n, lijn);
-            if (m < hm) netlijn(false, m, n, lijn);
+            if (n < hn) netlijn(true, m, n, 0, false, lijn);
+            if (m < hm) netlijn(false, m, n, 0, false, lijn);
         }
     return stukken;
 }

@@ -47,11 +47,13 @@ std::vector<std::string_view> linesOf(std::string_view text) {
     return lines;
 }
 
-// Whether the message names a byte of the line: "... at byte N".
+// Whether the message names a byte of the line: "... op byte N" (the
+// reader's Dutch).
 bool namesByteOf(const std::string& message, std::string_view line) {
-    const size_t at = message.find(" at byte ");
+    constexpr std::string_view opByte = " op byte ";
+    const size_t at = message.find(opByte);
     if (at == std::string::npos) return false;
-    const long byte = std::strtol(message.c_str() + at + 9, nullptr, 10);
+    const long byte = std::strtol(message.c_str() + at + opByte.size(), nullptr, 10);
     return byte >= 1 && size_t(byte) <= line.size();
 }
 
@@ -98,7 +100,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             FUZZ_CHECK(readScript(text, limit).keys == script.keys && script.keys <= limit,
                        what + "read with a limit of " + std::to_string(limit) + " keys");
         } catch (const ScriptError& e) {
-            FUZZ_CHECK(script.keys > limit && e.message == "more than 8 keys", what + "refused with a limit: " + e.message);
+            FUZZ_CHECK(script.keys > limit && e.message == "meer dan 8 toetsen", what + "refused with a limit: " + e.message);
         }
         return 0;
     }

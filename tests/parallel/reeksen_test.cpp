@@ -123,6 +123,13 @@ const Geval gevallen[] = {
     {"escape while drawing", Toetsen().tijdens("a@0.2 esc@0").figuur(9, "\"60\" enter \"60\" enter \".3\" enter")},
     {"escape within a group of rows", Toetsen().tijdens("a@0.2 esc@0").figuur(1, "enter enter enter \".3\" enter")},
     {"dense sinusoid", Toetsen().figuur(8, "\"150\" enter \"120\" enter enter")},
+    // The network coloured by phase and modulus, over straight and refined
+    // segments, on a dark and on a white screen.
+    {"line colours",
+     Toetsen().voorkeuren("up right up right right right right enter enter").figuur(8, "\"150\" enter \"120\" enter enter")
+         .figuur(11, "\"1/(X^2-1)\" enter 2 enter enter enter \"120\" enter \"100\" enter enter")},
+    {"line colours on a white screen",
+     Toetsen().voorkeuren("up right down right right right enter up up right right enter enter").figuur(11)},
     // A typed function on a dense polar grid with points left out at its poles.
     {"dense typed function",
      Toetsen().figuur(11, "\"1/(X^2-1)\" enter 2 enter enter enter \"120\" enter \"100\" enter enter")},

@@ -189,7 +189,7 @@ TEST(Film, BadNameIsAScriptErrorOnItsLine) {
             ADD_FAILURE() << "accepted";
         } catch (const ScriptError& e) {
             EXPECT_EQ(e.line, 2);
-            EXPECT_EQ(e.message, "'movie' needs a name of letters, digits, '_' and '-'");
+            EXPECT_EQ(e.message, "'movie' wil een naam van letters, cijfers, '_' en '-'");
         }
     }
 }

@@ -12,7 +12,7 @@ for name in "" "a/b" "../up" "x.gif"; do
     "$replay" "$work/bad.script" "$work/out" >"$work/out.log" 2>"$work/err.log"
     code=$?
     message=$(cat "$work/err.log")
-    expected="$work/bad.script:3: 'movie' needs a name of letters, digits, '_' and '-'"
+    expected="$work/bad.script:3: 'movie' wil een naam van letters, cijfers, '_' en '-'"
     if [ $code -ne 2 ] || [ "$message" != "$expected" ]; then
         echo "FAIL: movie '$name' gave status $code and: $message"
         status=1

@@ -4,6 +4,9 @@
 // preferences.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -14,6 +17,9 @@
 
 #include "console/backend/script/script.h"
 #include "shell/hoofdlus.h"
+#include "render/assenbeelden.h"
+#include "render/handdraai.h"
+#include "state/projectie.h"
 #include "state/reeks.h"
 #include "state/toestand.h"
 #include "support/proef.h"
@@ -45,6 +51,8 @@ struct Voorkeuren {
     int16_t rotatie;
     float beelden;
     bool alles = false;  // unit planes, axes and characteristic curves too
+    int scannen = 0;     // scan passes, 0: no scanning
+    bool wissen = false; // the first and third pass "wissen"
 };
 
 void zet(const Voorkeuren& v, bool wachten) {
@@ -54,6 +62,21 @@ void zet(const Voorkeuren& v, bool wachten) {
     for (Optie o : {optieEenheidsvlakken, optieAssen, optieKarakteristiek})
         voorkeur.optiekleur[o] = v.alles ? 11 : 7;
     voorkeur.optiekleur[optieWachten] = wachten ? 11 : 7;
+    voorkeur.optiekleur[optieScannen] = v.scannen > 0 ? 11 : 7;
+    if (v.scannen > 0) voorkeur.scanbeurten = float(v.scannen);
+    for (int p : {1, 3}) voorkeur.scanmodikleur[p] = v.wissen ? 11 : 7;
+}
+
+std::string naam(const Voorkeuren& v) {
+    return std::to_string(v.figuur) + "/" + std::to_string(v.rotatie) + "/" + std::to_string(int(v.beelden)) +
+           (v.alles ? "/alles" : "") + (v.scannen ? "/scan" + std::to_string(v.scannen) : "") +
+           (v.wissen ? "/wissen" : "");
+}
+
+std::string keer(int n, const std::string& toets) {
+    std::string s;
+    for (int i = 0; i < n; ++i) s += " " + toets;
+    return s;
 }
 
 // Everything the screen shows, but the messages' place in row 1 (columns
@@ -127,11 +150,21 @@ TEST(Pauze, EveryStepShowsTheSeriesOwnFrameAtItsAngle) {
         {{6, 13, 20, true}, "end left left", 18, " 18/ 20 : 324\xF8 rot. 13"},
         {{0, 4, 9}, "right right right", 3, "  3/  9 : 120\xF8 rot.  4"},
         {{0, 8, 36, true}, "right right", 2, "  2/ 36 :  20\xF8 rot.  8"},
+        // The sum of 7 steps ends just below 360: that frame is the full turn.
+        {{1, 4, 7}, "left", 6, "  6/  7 : 309\xF8 rot.  4"},
+        {{1, 4, 7}, "end right", 1, "  1/  7 :  51\xF8 rot.  4"},
+        // A degree on and back leaves a rounding; the image steps do not take it along.
+        {{1, 13, 17}, keer(6, "right") + " + - right", 7, "  7/ 17 : 148\xF8 rot. 13"},
+        {{1, 13, 17}, keer(6, "right") + " + - left", 5, "  5/ 17 : 106\xF8 rot. 13"},
+        {{1, 13, 17}, keer(6, "right") + " - right", 6, "  6/ 17 : 127\xF8 rot. 13"},
+        {{1, 13, 17}, keer(6, "right") + " + + left", 6, "  6/ 17 : 127\xF8 rot. 13"},
+        // With scanning, the frame as the series leaves it once scanned.
+        {{1, 9, 9, false, 3}, "right right", 2, "  2/  9 :  80\xF8 rot.  9"},
+        {{10, 9, 9, true, 3, true}, "right", 1, "  1/  9 :  40\xF8 rot.  9"},
     };
     std::map<std::string, std::vector<Beeld>> reeksen;
     for (const Geval& g : gevallen) {
-        const std::string wat = std::to_string(g.v.figuur) + "/" + std::to_string(g.v.rotatie) + "/" +
-                                std::to_string(int(g.v.beelden)) + (g.v.alles ? "/alles" : "");
+        const std::string wat = naam(g.v);
         SCOPED_TRACE(wat + ": " + g.stappen);
         if (!reeksen.count(wat)) reeksen[wat] = reeksbeelden(g.v);
         const std::vector<Beeld>& film = reeksen[wat];
@@ -139,7 +172,7 @@ TEST(Pauze, EveryStepShowsTheSeriesOwnFrameAtItsAngle) {
 
         gepauzeerd(g.v, g.stappen);
         EXPECT_EQ(tekst(1, 1, 22), g.status);
-        EXPECT_EQ(tekst(1, 60, 20), "PAUZE               ");
+        EXPECT_EQ(tekst(1, 60, 20), "PAUZE Spatie: verder");
         EXPECT_EQ(kleur(1, 60), 3);
         if (g.beeld != 0 || g.v.figuur != 0) {  // the null figure's first frame is drawn once, on a clear screen
             // No message but the pause's: the frame is the series' own, without its wait.
@@ -150,9 +183,9 @@ TEST(Pauze, EveryStepShowsTheSeriesOwnFrameAtItsAngle) {
     }
 }
 
-// Steps by hand neither scan nor wait nor pause: only the frame end holds
-// each on the screen, and no tune sounds.
-TEST(Pauze, StepsNeitherScanNorWait) {
+// Steps by hand neither wait nor pause, not even for their scan: only the
+// frame end holds each on the screen, and no tune sounds.
+TEST(Pauze, StepsNeitherPauseNorWait) {
     const Voorkeuren v{1, 4, 9};
     const auto toetsen = [&](const std::string& stappen) {
         // The first frame scans in full (Space came during its lines, and
@@ -172,7 +205,7 @@ TEST(Pauze, StepsNeitherScanNorWait) {
     EXPECT_LE(tijd3 - tijd, 3 * 0.25 + 3.0 / 60 + 1e-6);
     EXPECT_EQ(reeks.rothoek, 120);
     EXPECT_EQ(tekst(2, 27, 20), std::string(20, ' '));
-    EXPECT_EQ(tekst(1, 60, 20), "PAUZE               ");
+    EXPECT_EQ(tekst(1, 60, 20), "PAUZE Spatie: verder");
 }
 
 TEST(Pauze, SpaceOrEnterResumesWithTheSeriesOwnStep) {
@@ -262,4 +295,206 @@ TEST(Pauze, TheBackendKnowsWhatADragStandsFor) {
     EXPECT_EQ(k.gezien[n - 2], TurnByHand::none);
     EXPECT_EQ(k.gezien[n - 1], TurnByHand::none);
     EXPECT_EQ(k.gezien.front(), TurnByHand::none);
+}
+
+namespace {
+// The picture without the status line and what row 2 says of the hand
+// (columns 1 to 26 of rows 1 and 2), where the rotation mode and the turns
+// by hand are named.
+Beeld zonderstatus(Beeld b) {
+    for (int y = 0; y < 2 * cellHeight; ++y)
+        for (int x = 0; x < 26 * cellWidth; ++x) b.pixels[size_t(y) * screenWidth + size_t(x)] = 0xFF;
+    b.tekst.erase(0, 26);
+    b.tekst.erase(59 - 26, 26);
+    return b;
+}
+}  // namespace
+
+// A turn by hand in a plane is the rotation mode of that plane; a plane and
+// its complement turned alike are the double turns.
+TEST(Handdraai, EachPlaneTurnsAsItsRotationMode) {
+    struct Geval {
+        std::string stappen;  // from 0 degrees of the series of mode 1
+        int16_t modus;
+        int beeld;
+    };
+    const Geval gevallen[] = {
+        {"1 right right", 5, 2},
+        {"2" + keer(40, "+"), 6, 1},
+        {"3 right right right - +", 7, 3},
+        {"4 left", 8, 8},  // -40 degrees, the series' 320
+        {"tab tab tab tab tab right right", 9, 2},
+        {"6 right" + keer(40, "+"), 10, 2},
+        {"1 right right 2 right right", 11, 2},
+        {"4 right" + keer(40, "up"), 12, 1},  // Up turns the complement, x1-y1
+        {"5 right 6 right", 13, 1},
+        {"6" + keer(40, "down") + " left", 13, 8},
+    };
+    std::map<int, std::vector<Beeld>> reeksen;
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.stappen);
+        const Voorkeuren modus{1, g.modus, 9, true};
+        if (!reeksen.count(g.modus)) reeksen[g.modus] = reeksbeelden(modus);
+        gepauzeerd({1, 1, 9, true}, g.stappen);
+        EXPECT_EQ(tekst(1, 1, 22), "  0/  9 :   0\xF8 rot.  1");  // the series stands at 0
+        EXPECT_EQ(tekst(2, 1, 6), "+ hand");
+        const Beeld b = zonderstatus(beeldvan(screen)), film = zonderstatus(reeksen[g.modus][size_t(g.beeld)]);
+        EXPECT_TRUE(b.pixels == film.pixels);
+        EXPECT_EQ(b.tekst, film.tekst);
+    }
+}
+
+// Turns in several planes compose in the order they were made, on top of
+// the series' own turn: the axes' images against 4 x 4 rotations in double.
+TEST(Handdraai, TurnsComposeInTheOrderMade) {
+    using M = std::array<std::array<double, 4>, 4>;
+    const auto vlak = [](int p, int q, double graden) {
+        M r{};
+        for (int i = 0; i < 4; ++i) r[size_t(i)][size_t(i)] = 1;
+        const double a = graden * 3.14159265358979 / 180;
+        r[size_t(p)][size_t(p)] = r[size_t(q)][size_t(q)] = std::cos(a);
+        r[size_t(p)][size_t(q)] = std::sin(a);
+        r[size_t(q)][size_t(p)] = -std::sin(a);
+        return r;
+    };
+    const auto maal = [](const M& a, const M& b) {
+        M m{};
+        for (size_t i = 0; i < 4; ++i)
+            for (size_t j = 0; j < 4; ++j)
+                for (size_t k = 0; k < 4; ++k) m[i][j] += a[i][k] * b[k][j];
+        return m;
+    };
+    enum { x1, x2, y1, y2 };
+    struct Geval {
+        std::string stappen;
+        std::vector<M> draaien;  // in the order made
+        double rothoek;          // the series' angle, mode 1: x1 turned in the paper plane
+        std::string regel2;
+    };
+    const Geval gevallen[] = {
+        {"1" + keer(30, "+") + " 3" + keer(20, "+"), {vlak(x1, x2, 30), vlak(x1, y1, 20)}, 0, "+ hand"},
+        {"3" + keer(20, "+") + " 1" + keer(30, "+"), {vlak(x1, y1, 20), vlak(x1, x2, 30)}, 0, "+ hand"},
+        {"5 right 2 - - 4 right right", {vlak(x1, y2, 40), vlak(y1, y2, -2), vlak(x2, y2, 80)}, 0, "+ hand"},
+        {"4 right 1 right 4 right", {vlak(x2, y2, 40), vlak(x1, x2, 40), vlak(x2, y2, 40)}, 0, "+ hand"},
+        {"right 1 right up up", {vlak(x1, x2, 40), vlak(y1, y2, 2)}, 40, "+ hand x1-x2 40\xF8 y1-y2 2\xF8"},
+        {"1 right end", {vlak(x1, x2, 40)}, 360, "+ hand x1-x2 40\xF8"},
+        {"1 right right 3 right 0 home", {}, 0, ""},
+        {"5 + -", {}, 0, ""},  // turned and back: nothing in force
+    };
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.stappen);
+        gepauzeerd({1, 1, 9}, g.stappen);
+        EXPECT_EQ(reeks.rothoek, float(g.rothoek));
+        EXPECT_EQ(rij(2).substr(0, 26), (g.regel2 + std::string(26, ' ')).substr(0, 26));
+        M m{};
+        for (size_t i = 0; i < 4; ++i) m[i][i] = 1;
+        for (const M& r : g.draaien) m = maal(r, m);
+        const Projectie& p = projectie;
+        const double a = g.rothoek * 3.14159265358979 / 180;
+        const double rust[4][2] = {{std::cos(a), std::sin(a)},
+                                   {0.8 * std::cos(55 * 3.14159265358979 / 180), 0.8 * std::sin(55 * 3.14159265358979 / 180)},
+                                   {0, 1},
+                                   {0.7 * std::cos(-40 * 3.14159265358979 / 180), 0.7 * std::sin(-40 * 3.14159265358979 / 180)}};
+        const float beelden[4][2] = {{p.ux1, p.vx1}, {p.ux2, p.vx2}, {p.uy1, p.vy1}, {p.uy2, p.vy2}};
+        for (size_t i = 0; i < 4; ++i)
+            for (size_t c = 0; c < 2; ++c) {
+                double verwacht = 0;
+                for (size_t k = 0; k < 4; ++k) verwacht += m[i][k] * rust[k][c];
+                EXPECT_NEAR(beelden[i][c], verwacht, 2e-6) << "axis " << i << (c ? " v" : " u");
+            }
+    }
+}
+
+// Home undoes every turn by hand: the series' own frame again.
+TEST(Handdraai, HomeRestoresTheSeriesFrame) {
+    const Voorkeuren v{3, 10, 36, true};
+    const std::vector<Beeld> film = reeksbeelden(v);
+    gepauzeerd(v, "right 3 right right 1" + keer(10, "up") + " home");
+    EXPECT_FALSE(reeks.hand.aan);
+    EXPECT_TRUE(beeldvan(screen) == film[0]);
+    EXPECT_EQ(tekst(1, 60, 20), "PAUZE x1-x2         ");
+}
+
+// Going on keeps the turns by hand for the rest of the series; the next
+// series starts from the rest images.
+TEST(Handdraai, TheSeriesGoesOnTurnedAndTheNextStartsAtRest) {
+    Proef p(figuurtoetsen(1) + " space@0 6 right right space");
+    zet({1, 4, 9}, false);
+    EXPECT_THROW(hoofdlus(), ScriptExhausted);
+    EXPECT_EQ(p.script().framesEnded(), 1 + 2 + 9);
+    EXPECT_EQ(tekst(1, 1, 22), "  9/  9 : 360\xF8 rot.  4");
+    EXPECT_EQ(tekst(2, 1, 16), "+ hand x2-y1 80\xF8");
+    const Assenbeelden gedraaid = huidigebeelden(projectie);
+    EXPECT_EQ(gedraaid, handgedraaid(draaibeelden(4, 360 * toestand.pi / 180, projectie), reeks.hand));
+    // The next series: back to the menu, and drawn again.
+    p.keys("x enter");
+    EXPECT_THROW(hoofdlus(), ScriptExhausted);
+    EXPECT_FALSE(reeks.hand.aan);
+    EXPECT_EQ(huidigebeelden(projectie), draaibeelden(4, 360 * toestand.pi / 180, projectie));
+    EXPECT_EQ(tekst(2, 1, 26), std::string(26, ' '));
+}
+
+// Right from the series' last angle and Left from 0 wrap round the circle
+// for every image count: where the sum of the steps ends at (about) 360,
+// that frame is the picture of 0 and is passed over.
+TEST(Pauze, TheStepsWrapForEveryImageCount) {
+    for (int n = 1; n <= 360; ++n) {
+        SCOPED_TRACE(n);
+        std::vector<float> hoeken{0};
+        const float stap = 360.0f / float(n);
+        for (float h = stap; !(h > 360); h = h + stap) hoeken.push_back(h);
+        const bool vol = std::fabs(hoeken.back() - 360) < stap / 2;
+        const size_t laatste = hoeken.size() - 1;
+        gepauzeerd({0, 4, float(n)}, "end right");
+        EXPECT_EQ(reeks.rothoek, hoeken[vol ? std::min<size_t>(1, laatste) : 0]);
+        gepauzeerd({0, 4, float(n)}, "left");
+        EXPECT_EQ(reeks.rothoek, hoeken[vol && laatste > 0 ? laatste - 1 : laatste]);
+    }
+}
+
+// Space while a scanned frame is drawn pauses once it is complete and cuts
+// none of it short: no signal, every pass, the series' own frame.
+TEST(Pauze, SpaceDuringTheScanCutsNothingShort) {
+    const Voorkeuren v{10, 9, 9, false, 3, true};
+    voorkeur.optiekleur[optieKarakteristiek] = 11;
+    const std::vector<Beeld> film = reeksbeelden(v);
+    const auto signalen = [](const ScriptBackend& b) {
+        return std::count_if(b.tunes().begin(), b.tunes().end(), [](const auto& t) { return t.tune == "o4l12d"; });
+    };
+    // Undisturbed, the series gives the signal once more, as it ends.
+    Proef ongestoord(figuurtoetsen(10));
+    zet(v, false);
+    EXPECT_THROW(hoofdlus(), ScriptExhausted);
+    const auto gewoon = signalen(ongestoord.script());
+    for (double t : {0.0, 0.05, 0.3, 0.6, 1.0, 1.5, 2.0, 3.0}) {
+        SCOPED_TRACE(t);
+        Proef p(figuurtoetsen(10) + " space@" + std::to_string(t));
+        zet(v, false);
+        EXPECT_THROW(hoofdlus(), ScriptExhausted);
+        EXPECT_EQ(signalen(p.script()), gewoon - 1);
+        ASSERT_EQ(tekst(1, 60, 5), "PAUZE");
+        ASSERT_GE(reeks.beeldnr, 1);
+        EXPECT_TRUE(beeldvan(screen) == film[size_t(reeks.beeldnr - 1)]);
+    }
+}
+
+// At the wait after a frame a drag does nothing: its Space would answer the
+// wait and its degrees turn a later frame.
+TEST(Pauze, ADragDoesNothingAtTheWait) {
+    struct Kijker : ScriptBackend {
+        using ScriptBackend::ScriptBackend;
+        Key waitKey(const Screen& s) override {
+            if (tekst(1, 60, 20) == "-> Druk een toets...") bijwacht.push_back(s.turnByHand);
+            return ScriptBackend::waitKey(s);
+        }
+        std::vector<TurnByHand> bijwacht;
+    };
+    Proef p;
+    Kijker k(figuurtoetsen(1) + " x x");
+    setBackend(&k);
+    zet({1, 4, 9}, true);
+    EXPECT_THROW(hoofdlus(), ScriptExhausted);
+    ASSERT_GE(k.bijwacht.size(), 2u);
+    for (TurnByHand t : k.bijwacht) EXPECT_EQ(t, TurnByHand::none);
+    EXPECT_EQ(k.bijwacht.size(), 3u);  // the waits of frames 0 and 1, and the one after the keys ran out
 }

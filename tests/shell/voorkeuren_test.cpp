@@ -62,7 +62,10 @@ TEST(Voorkeuren, PageTwoAtStart) {
     EXPECT_EQ(tekst(5, 48, 6), "donker");
     EXPECT_EQ(tekst(6, 45, 15), "   9 x   40.00\xF8");
     EXPECT_EQ(tekst(7, 45, 4), "   3");
-    for (int r = 4; r <= 7; ++r) EXPECT_EQ(kleur(r, 48), 7) << r;
+    EXPECT_EQ(tekst(9, 15, 13), "-> Lijnkleur ");
+    EXPECT_EQ(kleur(9, 15), 7);
+    EXPECT_EQ(tekst(9, 48, 14), "families      ");
+    for (int r : {4, 5, 6, 7, 9}) EXPECT_EQ(kleur(r, 48), 7) << r;
     ASSERT_EQ(p.script().tunes().size(), 1u);
     EXPECT_EQ(p.script().tunes()[0].tune, "p21l21o3fp21gp21c");
 }
@@ -155,6 +158,11 @@ TEST(Voorkeuren, Editors) {
         {"scans held at 9", kiesscanbeurten, &voorkeur.scanbeurten, 9, "up right enter", 9, 7, 45, "   9 "},
         {"scans held at 1", kiesscanbeurten, &voorkeur.scanbeurten, 1, "down left enter", 1, 7, 45, "   1 "},
         {"scans back from the end", kiesscanbeurten, &voorkeur.scanbeurten, 9, "up up down enter", 8, 7, 45, "   8 "},
+        {"line colour held at 4", kieslijnkleur, &voorkeur.lijnkleur, 1, "right up x right right right enter", 4, 9, 48,
+         "fase + modulus"},
+        {"line colour held at 1", kieslijnkleur, &voorkeur.lijnkleur, 2, "down left enter", 1, 9, 48, "families      "},
+        {"shorter line colour over longer", kieslijnkleur, &voorkeur.lijnkleur, 4, "left left enter", 2, 9, 48,
+         "fase          "},
     };
     for (const Geval& g : gevallen) {
         SCOPED_TRACE(g.naam);
@@ -167,6 +175,15 @@ TEST(Voorkeuren, Editors) {
         EXPECT_EQ(kleur(g.rij, g.kolom + int(getoond.size()) - 2), 7);  // back to 7 when it ends
         EXPECT_EQ(voorkeur.stap, 360 / voorkeur.aantalbeelden);
     }
+}
+
+TEST(Voorkeuren, LineColourIsTheSixthItemOfPageTwo) {
+    // Up from the first item wraps to the last; Right opens its editor, whose Right steps.
+    Proef p("up right right enter");
+    EXPECT_THROW(voorkeurenvervolg(), ScriptExhausted);
+    EXPECT_EQ(voorkeur.lijnkleur, lijnkleurFase);
+    EXPECT_EQ(tekst(9, 48, 14), "fase          ");
+    EXPECT_EQ(kleur(9, 15), 11);
 }
 
 TEST(Voorkeuren, EditorShowsItsValueBrightWhileItRuns) {

@@ -9,6 +9,8 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <set>
 #include <sstream>
@@ -85,6 +87,7 @@ struct Afloop {
     std::vector<Tekstcellen> beelden;
     std::vector<Vers> vers;
     std::set<std::string> onvertaald;  // the Dutch texts looked up without a translation
+    std::map<std::string, size_t> velden;  // the texts looked up as a field, and its width
     bool beeindigd = false;  // the program ended through " -> END", as the script means it to
 };
 
@@ -131,6 +134,7 @@ std::string allepaginas() {
     s << "down right " << herhaal("down", 20) << "enter\n";      // one rotation image
     s << "down right left enter\n";                              // two scan passes
     s << "down right right down right enter\n";                  // scan modes
+    s << "down right right right right left right enter\n";     // every line colouring, held at the end
     s << "enter\n";
     s << "enter x\n";                                            // the null figure
     s << "enter space@0 right x esc x\n";                       // paused, a step, ended
@@ -242,6 +246,7 @@ const Afloop& afloop(const std::string& taalcode) {
     if (it == afgelopen.end()) {
         it = afgelopen.emplace(taalcode, speel(taalcode, allepaginas())).first;
         it->second.onvertaald = onvertaald();
+        it->second.velden = veldbreedtes();
         zettaal(nederlands);
     }
     return it->second;
@@ -279,15 +284,91 @@ TEST_P(Indeling, EveryTextStandsWhereItsDutchTextStands) {
     EXPECT_GT(verschillend, int(nl.beelden.size()) / 2);
 }
 
+// The texts of every PO file (their msgid lines, as the file writes them),
+// in UTF-8.
+std::vector<std::string> poteksten() {
+    std::vector<std::string> uit;
+    for (const auto& bestand : std::filesystem::directory_iterator(FOURVIEW_PO_DIR)) {
+        if (bestand.path().extension() != ".po") continue;
+        std::ifstream in(bestand.path());
+        for (std::string regel; std::getline(in, regel);) {
+            if (regel.rfind("msgid \"", 0) != 0 || regel.size() < 8) continue;
+            std::string t;
+            for (size_t i = 7; i + 1 < regel.size(); ++i) {
+                if (regel[i] == '\\' && i + 2 < regel.size()) ++i;
+                t += regel[i];
+            }
+            uit.push_back(t);
+        }
+    }
+    return uit;
+}
+
+// Whether a text as looked up is one of them, or made from one with "%s".
+bool inpo(const std::vector<std::string>& po, const std::string& t) {
+    for (const std::string& p : po) {
+        if (p == t) return true;
+        const size_t s = p.find("%s");
+        if (s != std::string::npos && t.size() >= p.size() - 2 && t.compare(0, s, p, 0, s) == 0 &&
+            t.compare(t.size() - (p.size() - s - 2), std::string::npos, p, s + 2) == 0)
+            return true;
+    }
+    return false;
+}
+
 // A text the language lacks is shown in Dutch where the Dutch text stands
-// (the test above holds it there): it is reported here as missing, a test
-// skipped, so that a PO file that has not caught up yet builds and passes.
+// (the test above holds it there). One that no PO file has is a fault: a
+// translator cannot see it. One that another PO file has is what this
+// language has not caught up with yet: listed, in UTF-8, and the test
+// skipped, so that such a PO file builds and passes (make po-check counts it).
 TEST_P(Indeling, EveryTextHasATranslation) {
     const Afloop& anders = afloop(GetParam());
     if (anders.onvertaald.empty()) return;
+    const std::vector<std::string> po = poteksten();
     std::string lijst;
-    for (const std::string& t : anders.onvertaald) lijst += "\n  missing: \"" + t + "\"";
+    for (const std::string& t : anders.onvertaald) {
+        const std::string u = alsutf8(t);
+        EXPECT_TRUE(inpo(po, u)) << "\"" << u << "\" is shown but is in no PO file";
+        lijst += "\n  missing: \"" + u + "\"";
+    }
+    if (HasFailure()) return;
     GTEST_SKIP() << anders.onvertaald.size() << " texts without a translation in po/" << GetParam() << ".po:" << lijst;
+}
+
+// Each entry of po/LANG.po: its msgid (UTF-8, as one text) and its notes
+// for the translator (the "#." lines, joined).
+std::map<std::string, std::string> ponotities(const std::string& taalcode) {
+    std::map<std::string, std::string> uit;
+    std::ifstream in(std::string(FOURVIEW_PO_DIR) + "/" + taalcode + ".po");
+    std::string notities;
+    for (std::string regel; std::getline(in, regel);) {
+        if (regel.rfind("#.", 0) == 0) notities += regel.substr(2);
+        if (regel.rfind("msgid \"", 0) != 0) continue;
+        std::string t;
+        for (size_t i = 7; i + 1 < regel.size(); ++i) {
+            if (regel[i] == '\\' && i + 2 < regel.size()) ++i;
+            t += regel[i];
+        }
+        uit[t] = notities;
+        notities.clear();
+    }
+    return uit;
+}
+
+// A text that the program fills out to a width (a field printed over
+// another) tells its translator that width: its note says "N characters"
+// with the width the code gives it, so that the note follows the code.
+TEST_P(Indeling, EveryFieldSaysItsWidth) {
+    const Afloop& nl = afloop(std::string(nederlands));
+    ASSERT_FALSE(nl.velden.empty());
+    const std::map<std::string, std::string> notities = ponotities(GetParam());
+    for (const auto& [tekst, breedte] : nl.velden) {
+        const auto it = notities.find(alsutf8(tekst));
+        if (it == notities.end()) continue;  // a text the file lacks: the test above says so
+        EXPECT_NE(it->second.find(std::to_string(breedte) + " characters"), std::string::npos)
+            << "po/" << GetParam() << ".po: the note on \"" << alsutf8(tekst) << "\" does not say its width, " << breedte
+            << " characters:" << it->second;
+    }
 }
 
 std::vector<std::string> anderetalen() {

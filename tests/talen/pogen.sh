@@ -58,13 +58,37 @@ ac|msgid "a"\nmsgstr "b"\nmsgid "a"\nmsgstr "c"\n|the text is there twice
 ad|msgctxt "x"\nmsgid "a"\nmsgstr "b"\n|ad.po:1: contexts are not used
 ae|msgid "a\nmsgstr "b"\n|ae.po:1: a quoted string is expected
 af|msgid "a"\nmsgstr "\\377"\n|is not UTF-8
-ag|\n#, c-format\nmsgid "gebruik: %s"\nmsgstr "usage: %s [%s] %s"\n|ag.po:3: the translation's printf directives (%s %s %s) are not its Dutch text's (%s): "gebruik: %s"
-ah|msgid "a %d"\nmsgstr "b %s"\n|ah.po:1: the translation's printf directives (%s) are not its Dutch text's (%d)
-ai|msgid "hart"\nmsgstr "c\305\223ur"\n|ai.po:1: 'œ' (U+0153) is not in the screen's code page 437: "hart"
+ag|\n#, c-format\nmsgid "gebruik: %s"\nmsgstr "usage: %s [%s] %s"\n|ag.po:4: the translation's printf directives (%s %s %s) are not its Dutch text's (%s): "gebruik: %s"
+ah|msgid "a %d"\nmsgstr "b %s"\n|ah.po:2: the translation's printf directives (%s) are not its Dutch text's (%d)
+ai|msgid "hart"\nmsgstr "c\305\223ur"\n|ai.po:2: 'œ' (U+0153) is not in the screen's code page 437: "hart"
 aj|msgid "a"\nmsgstr "b \342\200\246"\n|(U+2026) is not in the screen's code page 437
 ak|msgid ""\nmsgstr "Plural-Forms: nplurals=2; plural=(n != 1);\\n"\n\nmsgid "%d a"\nmsgid_plural "%d as"\nmsgstr[0] "%d b"\n|ak.po:4: Plural-Forms counts 2 forms, the text has 1
 al|msgid ""\nmsgstr "Plural-Forms: nplurals=2; plural=system(1);\\n"\n|is not a C expression of n
 am|msgid "a"\nmsgstr[0] "b"\n|am.po:2: msgstr[N] without msgid_plural
+an|#. a comment\nmsgid ""\n"a %d"\nmsgstr ""\n"b %s"\n|an.po:4: the translation's printf directives
 CASES
+
+# The translator's report: every text another file or the page has that a
+# language lacks, in UTF-8 with its references; the count per language;
+# status 1 while a text has no entry; and the template with every text.
+mkdir -p "$work/check/po"
+printf 'msgid ""\nmsgstr "Content-Type: text/plain; charset=UTF-8\\n"\n\n#. A title.\n#: src/a.cpp\nmsgid "geëindigd"\nmsgstr "ended"\n\n#: src/b.cpp\nmsgid "twee"\nmsgstr "two"\n' >"$work/check/po/en.po"
+printf 'msgid ""\nmsgstr "Content-Type: text/plain; charset=UTF-8\\n"\n\nmsgid "twee"\nmsgstr ""\n' >"$work/check/po/de.po"
+printf "const vertaal = (t) => t;\nx(vertaal('kopieer'), N_('Esc'));\n" >"$work/check/page.js"
+printf '<div aria-label="uitleg">link naar dit beeld</div>\n' >"$work/check/page.html.in"
+(cd "$work/check" && "$pogen" --check --pot t.pot --page page.js --page page.html.in po/en.po po/de.po) >"$work/check/out"
+status=$?
+[ $status -eq 1 ] || fail "the check with texts lacking an entry: status $status"
+for want in 'po/de.po: no entry for msgid "geëindigd" (src/a.cpp)' 'po/de.po:4: untranslated msgid "twee" (src/b.cpp)' \
+    'de: 0 of 6 texts translated, 1 untranslated or fuzzy, 5 without an entry' \
+    'en: 2 of 6 texts translated, 0 untranslated or fuzzy, 4 without an entry' \
+    'page.js:2: the page'"'"'s text "Esc" has no entry in po/en.po' \
+    'page.html.in:1: the page'"'"'s text "uitleg" has no entry in po/de.po' \
+    'po/en.po: no entry for msgid "link naar dit beeld" (page.html.in)'; do
+    grep -qxF "$want" "$work/check/out" || fail "the check does not say: $want
+$(cat "$work/check/out")"
+done
+grep -q '^msgid "kopieer"$' "$work/check/t.pot" && grep -q '^#\. A title\.$' "$work/check/t.pot" ||
+    fail "the template: $(cat "$work/check/t.pot")"
 [ $failed -eq 0 ] && echo PASS
 exit $failed

@@ -428,22 +428,23 @@ async function recorded(browser) {
 
 async function bad(browser) {
     const cases = [
-        { name: 'not words', fragment: 'keys=hello%20world', says: 'keys:1: unknown key hello' },
-        { name: 'a bad timed key', fragment: 'keys=a%20esc%0Aesc@soon', says: 'keys:2: bad timed key esc@soon' },
-        { name: 'an open text', fragment: 'keys=%22abc', says: 'keys:1: unterminated text' },
-        { name: '5,000 keys', fragment: 'keys=' + 'up%20'.repeat(5000), says: 'keys:1: more than 4000 keys' },
+        { name: 'not words', fragment: 'keys=hello%20world', says: 'keys:1: onbekende toets hello' },
+        { name: 'a bad timed key', fragment: 'keys=a%20esc%0Aesc@soon', says: 'keys:2: ongeldige getimede toets esc@soon' },
+        { name: 'an open text', fragment: 'keys=%22abc', says: 'keys:1: een tekst zonder slotaanhalingsteken' },
+        { name: '5,000 keys', fragment: 'keys=' + 'up%20'.repeat(5000), says: 'keys:1: meer dan 4000 toetsen' },
         { name: 'broken URL-encoding', fragment: 'keys=enter%E0%A4%A', says: 'niet goed URL-gecodeerd' },
         { name: 'keys= twice', fragment: 'keys=up&taal=nl&keys=down', says: 'de link heeft meer dan één keys=' },
         // A word beyond ASCII, shown as its characters, not their bytes.
         // (One character beyond ASCII is a key of its own, as typed text is.)
-        { name: 'two arrows', fragment: 'keys=' + encodeURIComponent('up ↑↓ "é"'), says: 'keys:1: unknown key ↑↓' },
+        { name: 'two arrows', fragment: 'keys=' + encodeURIComponent('up ↑↓ "é"'), says: 'keys:1: onbekende toets ↑↓' },
         { name: 'a 1 MB fragment', fragment: 'keys=' + 'x'.repeat(1 << 20),
-          says: 'keys:1: unknown key ' + 'x'.repeat(40) + '...' },
+          says: 'keys:1: onbekende toets ' + 'x'.repeat(40) + '...' },
         // What a link could not hold again is no key: a NUL, alone or in a
         // text, and a byte-order mark after the start.
-        { name: 'a NUL', fragment: 'keys=%00', says: 'keys:1: NUL at byte 1' },
-        { name: 'a NUL in a text', fragment: 'keys=up%0A%22a%00%22', says: 'keys:2: NUL at byte 3' },
-        { name: 'a mark after the start', fragment: 'keys=enter%20%EF%BB%BF', says: 'keys:1: byte-order mark at byte 7' },
+        { name: 'a NUL', fragment: 'keys=%00', says: 'keys:1: NUL op byte 1' },
+        { name: 'a mark, in English', fragment: 'taal=en&keys=enter%20%EF%BB%BF', says: 'keys:1: byte-order mark at byte 7: one may' },
+        { name: 'a NUL in a text', fragment: 'keys=up%0A%22a%00%22', says: 'keys:2: NUL op byte 3' },
+        { name: 'a mark after the start', fragment: 'keys=enter%20%EF%BB%BF', says: 'keys:1: bytevolgordemarkering op byte 7' },
     ];
     const first = replayPicture('fourview', '', 'bad-first');
     for (const c of cases) {

@@ -1,7 +1,7 @@
 // The pages in a browser engine, headless, against the replay tools:
 //   node page_test.js CHECK ENGINE PAGES_DIR REPLAY REPLAY2 E2E_COMPARE WORK_DIR
 // CHECK is one of: pictures, idle, sound, escape, screen, restart, language,
-// drag, reader, fullscreen, tekst; ENGINE one
+// drag, reader, fullscreen, tekst, bewaar; ENGINE one
 // of chromium, firefox, webkit (engines.js). Each key is typed once the page
 // waits for one, as a patient user would, like the window test does.
 'use strict';
@@ -434,10 +434,11 @@ async function escape(browser) {
 // A rotation series turned by hand: a mouse drag across the screen pauses
 // the circle/hyperbola's series and turns it, a one-finger drag turns it
 // back, a notch of the wheel steps it, the key bar's pause key goes on with
-// the series. Each time the link
-// under the screen holds the keys the drags stood for (Space, a "+" or "-"
-// for every two screen pixels), and the replay tool draws the page's
-// picture from them.
+// the series, and with a plane chosen a diagonal drag turns it in the plane
+// and its complement. Each time the link under the screen holds the keys the
+// drags stood for (Space, a "+" or "-" for every two screen pixels across,
+// an Up or Down for every two up or down), and the replay tool draws the
+// page's picture from them.
 async function drag(browser) {
     const page = await browser.open(pageUrl('fourview', '#toetsen&taal=nl'));
     const circle = [...welcome.keys, 'ArrowDown', 'Enter', 'ArrowDown', 'Enter', 'Enter', 'Enter', 'Enter', 'Enter'];
@@ -485,7 +486,23 @@ async function drag(browser) {
     await turned(1, 'wheel', (w) => {
         if (count(w, 'right') !== 1) fail(`a notch of the wheel gave the link "${w}"`);
     });
-    // The pause key: the series goes on from 54 degrees to its end.
+    // The plane x1-y1 (key 3), then a diagonal mouse drag: ten degrees
+    // across in it, six up in its complement x2-y2, Up for each. The live
+    // region tells of the turn once, when it has settled.
+    await page.press('3');
+    await page.evaluate(() => {
+        window.announced = 0;
+        new MutationObserver((records) => { window.announced += records.length; })
+            .observe(document.getElementById('nieuw'), { childList: true });
+    });
+    await page.drag(left + width / 2, top + 240 * pixel, Array(2).fill([10.25 * pixel, -6.25 * pixel]), 'mouse');
+    await turned(1 + 10 + 6, 'plane', (w) => {
+        if (count(w, '3') !== 1 || count(w, '+') !== 30 || count(w, 'up') !== 6) fail(`a drag in a plane gave the link "${w}"`);
+    });
+    await sleep(800);
+    const announced = await page.evaluate(() => window.announced);
+    if (announced !== 1) fail(`the turn by hand was announced ${announced} times`);
+    // The pause key: the series goes on from 40 degrees to its end.
     const key = await page.evaluate(() => {
         const k = document.querySelector('#toetsen [data-key="space"]');
         const b = k.getBoundingClientRect();
@@ -497,6 +514,57 @@ async function drag(browser) {
     await turned(1, 'pause-key', (w) => {
         if (count(w, 'space') !== 2) fail(`the pause key gave the link "${w}"`);
     });
+    await page.close();
+    await editorDrag(browser);
+}
+
+// In the projection-axes editor the mouse, and a finger, drag the tips of
+// the x2 and y2 axes: the link holds the editor's keys they stood for (one
+// a wait), and the replay draws the page's picture from them.
+async function editorDrag(browser) {
+    const page = await browser.open(pageUrl('fourview', '#toetsen&taal=nl'));
+    await typeKeys(page, [...welcome.keys, 'ArrowDown', 'ArrowDown', 'ArrowDown', 'Enter']);
+    const [left, top, width] = await page.evaluate(() => {
+        const b = document.getElementById('scherm').getBoundingClientRect();
+        return [b.left, b.top, b.width];
+    });
+    const pixel = width / 640;
+    // A point (u, v) of the editor's window, -2.6..2.6 by -2..2, in CSS pixels.
+    const at = (len, degrees) => {
+        const r = degrees * Math.PI / 180;
+        return [left + (len * Math.cos(r) + 2.6) / 5.2 * 639 * pixel, top + (2 - len * Math.sin(r)) / 4 * 479 * pixel];
+    };
+    // Until the keys the drag owes have all been taken.
+    async function settled() {
+        let keys = -1;
+        for (;;) {
+            await sleep(300);
+            const now = await page.evaluate(() => document.body.dataset.state === 'waiting' ? document.body.dataset.keys : 'busy');
+            if (now === keys) return Number(now);
+            keys = now;
+        }
+    }
+    const words = () => page.evaluate(() => document.getElementById('link').dataset.keys);
+    const drags = [
+        { name: 'x2', from: at(0.8, 55), to: at(1.2, 100), type: 'mouse', keys: ['up', '+'] },    // longer, turned up
+        { name: 'y2', from: at(0.7, -40), to: at(0.4, -150), type: 'touch', keys: ['down', '-'] },  // shorter, turned down
+    ];
+    let from = 0;
+    for (const d of drags) {
+        const moves = Array(4).fill([(d.to[0] - d.from[0]) / 4, (d.to[1] - d.from[1]) / 4]);
+        await page.drag(d.from[0] + pixel, d.from[1] - pixel, moves, d.type);
+        const taken = await settled();
+        const w = await words();
+        const own = w.split(/\s+/).slice(from);
+        for (const k of d.keys)
+            if (!own.some((t) => t.replace(/@[0-9.]*$/, '') === k || (t.startsWith('"') && t.includes(k))))
+                fail(`the editor's drag of ${d.name} gave the link "${own.join(' ')}", without ${k}`);
+        console.log(`axes editor, ${d.type} drag of ${d.name}: ${await sameAsReplay(page, replay, w, 'drag-editor-' + d.name)}; ` +
+                    `its keys "${own.join(' ')}"`);
+        await page.press('Enter');
+        await waiting(page, taken + 1);
+        from = (await words()).split(/\s+/).length;
+    }
     await page.close();
 }
 
@@ -523,6 +591,25 @@ async function tekst(browser) {
     console.log(`one input event of ${characters} characters: ` +
                 await sameAsReplay(page, replay, welcome.tokens + ` down enter up enter "${text}" enter`, 'tekst'));
     await page.close();
+
+    // Text an input method commits (a phone's soft keyboard types this
+    // way), and a composition committed: in Chromium, through its protocol.
+    if (browser.engine === 'chromium') {
+        page = await browser.open(pageUrl('fourview'));
+        await typeKeys(page, toPrompt);
+        const session = await page.page.createCDPSession();
+        await session.send('Input.insertText', { text: 'z\u00b2+\u03c0' });
+        await session.send('Input.imeSetComposition', { text: '\u00b7', selectionStart: 1, selectionEnd: 1 });
+        await session.send('Input.insertText', { text: '\u00b7' });
+        await session.send('Input.insertText', { text: 'z' });
+        await session.detach();
+        await waiting(page, toPrompt.length + 6);
+        await page.press('Enter');
+        await waiting(page, toPrompt.length + 7);
+        console.log('text committed by an input method: ' +
+                    await sameAsReplay(page, replay, welcome.tokens + ' down enter up enter "z\u00b2+\u03c0\u00b7z" enter', 'ime'));
+        await page.close();
+    }
 
     // The same as a paste, where the engine lets a page make one.
     page = await browser.open(pageUrl('fourview'));
@@ -916,6 +1003,20 @@ async function lineAfterEnd(page) {
             fail(`the keyboard's route to the link: after ${route.join(', ')}: ${JSON.stringify(now)}, not on ${focus}`);
     }
     if (engine === 'chromium' && now.copy !== 'gekopieerd') fail(`Enter on "kopieer" did not copy: it says "${now.copy}"`);
+    // Shift+Tab as WebKit gives it on the link, an unidentified key with the
+    // code Tab: back round the line, not a Tab for the program.
+    await page.press('F6');
+    await sleep(100);
+    const back = await page.evaluate(() => {
+        const from = document.activeElement.id;
+        document.activeElement.dispatchEvent(new KeyboardEvent('keydown', { key: 'Unidentified', code: 'Tab', shiftKey: true, bubbles: true, cancelable: true }));
+        return [from, document.activeElement.id, document.getElementById('regel').contains(document.activeElement)];
+    });
+    await sleep(100);
+    now = await state();
+    if (back[0] !== 'link' || back[1] === 'link' || !back[2] || now.state !== 'ended')
+        fail(`an unidentified Shift+Tab on the link: the focus went from ${back[0]} to ${back[1]}, the page ${now.state}`);
+    route.push(`Shift+Tab (unidentified) ${back[1]}`);
     console.log(`the keyboard's route: ${route.join(', ')}; the program took none of these keys`);
 }
 
@@ -958,12 +1059,13 @@ async function language(browser) {
         await sameAsReplay(page, tool, welcome.tokens, `language-${c.program}-${c.taal}`, ['--taal', c.taal]);
         // The line under the screen: a Dutch text of the table, or its English,
         // and the link to the picture, which carries the language.
-        const [lang, line, table, link, href] = await page.evaluate((lang) =>
-            [document.documentElement.lang, document.getElementById('hulp').textContent,
+        const [lang, line, pause, table, link, href] = await page.evaluate((lang) =>
+            [document.documentElement.lang, document.getElementById('hulp').firstChild.nodeValue,
+             (document.querySelector('#hulp .pauze') || { textContent: '' }).textContent.replace(/^, /, ''),
              fourviewTalen[lang === 'nl' ? 'en' : lang] || {},
              document.getElementById('link').textContent, document.getElementById('link').href], c.taal);
         const texts = c.taal === 'nl' ? Object.keys(table) : Object.values(table).filter((t) => !(t in table));
-        if (lang !== c.taal || !texts.includes(line)) fail(`${what}: the page is in "${lang}": ${line}`);
+        if (lang !== c.taal || !texts.includes(line) || !texts.includes(pause)) fail(`${what}: the page is in "${lang}": ${line}, ${pause}`);
         const wanted = { nl: 'link naar dit beeld (4 toetsen)', en: 'link to this picture (4 keys)',
                          fr: 'lien vers cette image (4 touches)' }[c.taal];
         if ((wanted !== undefined && link !== wanted) || !/[#&]taal=[a-z]+&keys=/.test(href)) fail(`${what}: the link reads "${link}": ${href}`);
@@ -1060,8 +1162,12 @@ async function reader(browser) {
                          up: name('up'), bksp: name('bksp'), full: name('volledig') };
             });
             replayPicture(replay, c.tokens, `reader-${c.name}-${taal}`, ['--taal', taal]);
-            const want = fs.readFileSync(path.join(workDir, `reader-${c.name}-${taal}`, 'final.txt'), 'utf8')
-                .split('\n').map((l) => l.trimEnd()).filter((l) => l.trim() !== '');
+            const rows = fs.readFileSync(path.join(workDir, `reader-${c.name}-${taal}`, 'final.txt'), 'utf8')
+                .split('\n').map((l) => l.trimEnd());
+            // A row of only decoration (the title's stars) is not read.
+            const want = rows.filter((l) => !/^[\s*=_\-~\u2500-\u259f]*$/.test(l));
+            if (c.name === 'main-menu' && !rows.some((l) => /^\s*\*{5,}\s*$/.test(l)))
+                fail(`${what}: the replay's menu has no row of stars (the test's fault)`);
             if (JSON.stringify(got.screen) !== JSON.stringify(want))
                 fail(`${what}: the screen's text is\n${got.screen.join('\n')}\nnot the replay's\n${want.join('\n')}`);
             const line = want.find((l) => l.includes(c.says[taal]));
@@ -1111,6 +1217,7 @@ async function fullscreen(browser) {
     const page = await browser.open(pageUrl('fourview2'), browser.engine === 'webkit' ? {} : { preload: recordLock });
     if (browser.engine === 'webkit') await page.evaluate(recordLock);
     await typeKeys(page, welcome.keys);
+    const before = await page.evaluate(() => document.getElementById('scherm').getBoundingClientRect().width);
     const lockable = await page.evaluate(() => !!(navigator.keyboard && navigator.keyboard.lock));
     if (browser.engine === 'chromium' && !lockable) fail('Chromium has no Keyboard Lock here');
     await page.pressWith('Alt', 'Enter');
@@ -1122,7 +1229,8 @@ async function fullscreen(browser) {
     await sleep(300);
     const state = () => page.evaluate(() => ({
         calls: window.lockCalls, hint: document.getElementById('hulp').textContent, bar: !document.getElementById('toetsen').hidden,
-        on: !!document.fullscreenElement,
+        on: !!document.fullscreenElement, padding: getComputedStyle(document.body).paddingRight + ' ' + getComputedStyle(document.body).paddingBottom,
+        screen: document.getElementById('scherm').getBoundingClientRect().width,
     }));
     let s = await state();
     const warns = s.hint.startsWith('Esc verlaat eerst het volledige scherm');
@@ -1150,15 +1258,68 @@ async function fullscreen(browser) {
     }
     await sleep(300);
     s = await state();
-    if (s.bar || s.hint.startsWith('Esc verlaat') || (lockable && JSON.stringify(s.calls.at(-1)) !== '["unlock"]'))
-        fail(`after full screen: ${JSON.stringify(s)}`);
+    // The key bar's room goes with the bar: the screen as large as before.
+    if (s.bar || s.hint.startsWith('Esc verlaat') || (lockable && JSON.stringify(s.calls.at(-1)) !== '["unlock"]') ||
+        s.padding !== '0px 0px' || Math.abs(s.screen - before) > 0.5)
+        fail(`after full screen: ${JSON.stringify(s)}, the screen ${before} px across before`);
     console.log('out of full screen: ' + (lockable ? 'Escape unlocked, ' : '') + 'no key bar, the line as before');
     await page.close();
 }
 
+// The key bar's save key: its SVG is the replay tool's --svg drawing for the
+// same keys, byte for byte, and its PNG the replay's picture; both named as
+// the window names its files. The program never sees the key.
+function catchDownloads() {
+    window.downloads = [];
+    const click = HTMLAnchorElement.prototype.click;
+    HTMLAnchorElement.prototype.click = function () {
+        if (!this.download) return click.call(this);
+        const name = this.download;
+        const done = fetch(this.href).then((r) => r.arrayBuffer()).then((b) => ({ name, bytes: Array.from(new Uint8Array(b)) }));
+        window.downloads.push(done);
+    };
+}
+
+async function bewaar(browser) {
+    const circle = { keys: [...welcome.keys, 'ArrowDown', 'Enter', 'ArrowDown', 'Enter', 'Enter', 'Enter', 'Enter', 'Enter', 'Enter'],
+                     tokens: welcome.tokens + ' down enter down enter enter enter enter enter enter' };
+    for (const c of [{ name: 'main-menu', keys: welcome.keys, tokens: welcome.tokens }, { name: 'circle', ...circle }]) {
+        const page = await browser.open(pageUrl('fourview', '#toetsen&taal=nl'));
+        await page.evaluate(catchDownloads);
+        await typeKeys(page, c.keys);
+        const saved = [];
+        for (const kind of ['svg', 'png']) {
+            await clickOn(page, '#bewaar');
+            await page.waitFor(() => !document.getElementById('bewaarkeuze').hidden, null, 5000);
+            await clickOn(page, `#bewaarkeuze [data-bewaar="${kind}"]`);
+            await page.waitFor((n) => window.downloads.length === n, saved.length + 1, 10000);
+            saved.push(await page.evaluate((n) => window.downloads[n], saved.length));
+        }
+        const state = await page.evaluate(() => [document.body.dataset.state, document.body.dataset.keys,
+                                                 document.getElementById('bewaarkeuze').hidden]);
+        if (state[0] !== 'waiting' || state[1] !== String(c.keys.length) || !state[2])
+            fail(`${c.name}: after saving the page is ${JSON.stringify(state)}: the program saw a key, or the offer stayed`);
+        const out = path.join(workDir, 'bewaar-' + c.name);
+        fs.rmSync(out, { recursive: true, force: true });
+        execFileSync(replay, ['--svg', '-', out], { input: c.tokens });
+        for (const [i, ext] of [[0, 'svg'], [1, 'png']]) {
+            if (!/^fourview-\d{8}-\d{6}\.(svg|png)$/.test(saved[i].name) || !saved[i].name.endsWith('.' + ext))
+                fail(`${c.name}: the ${ext} is named ${saved[i].name}`);
+            fs.writeFileSync(path.join(out, 'page.' + ext), Buffer.from(saved[i].bytes));
+        }
+        if (!fs.readFileSync(path.join(out, 'page.svg')).equals(fs.readFileSync(path.join(out, 'final.svg'))))
+            fail(`${c.name}: the page's SVG differs from fourview-replay --svg's (${out})`);
+        const r = spawnSync(compare, [path.join(out, 'page.png'), path.join(out, 'final.png')], { encoding: 'utf8' });
+        if (r.status !== 0) fail(`${c.name}: the page's PNG differs from the replay's picture: ${r.stdout}${r.stderr}`);
+        console.log(`${c.name}: ${saved[0].name} (${saved[0].bytes.length} bytes) as the replay's final.svg, ` +
+                    `${saved[1].name} as its final.png`);
+        await page.close();
+    }
+}
+
 (async () => {
     fs.mkdirSync(workDir, { recursive: true });
-    const checks = { pictures, idle, escape, screen, restart, language, drag, reader, fullscreen, tekst };
+    const checks = { pictures, idle, escape, screen, restart, language, drag, reader, fullscreen, tekst, bewaar };
     if (check === 'sound') {
         await sound();
     } else if (checks[check]) {

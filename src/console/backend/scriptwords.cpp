@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <map>
 
+#include "console/taal.h"
 #include "console/utf8.h"
 
 namespace {
@@ -31,11 +32,10 @@ constexpr double longestSeconds = 86400;
 
 // A byte that no script may hold: one that is no part of UTF-8, a NUL (a
 // page's link ends at one), or a byte-order mark anywhere but at the very
-// start. Its place on its line, counted from 1 (0: none), and what it is.
+// start. Its place on its line, counted from 1, and what it is.
 struct BadByte {
     size_t byte = 0;
-    const char* what = "";
-    const char* more = "";
+    enum class Kind { none, notUtf8, nul, mark } kind = Kind::none;
 };
 
 // The first such byte of the line that starts at `from`.
@@ -43,14 +43,14 @@ BadByte badByte(std::string_view script, size_t from) {
     const bool mark = from == 0 && script.starts_with("\xef\xbb\xbf");
     for (size_t j = mark ? 3 : from; j < script.size() && script[j] != '\n';) {
         const size_t at = j;
-        if (script[j] == '\0') return {at - from + 1, "NUL"};
+        if (script[j] == '\0') return {at - from + 1, BadByte::Kind::nul};
         if (static_cast<unsigned char>(script[j]) < 0x80) {
             ++j;
             continue;
         }
         const char32_t c = nextUtf8(script, j);
-        if (j == at + 1) return {at - from + 1, "not UTF-8"};
-        if (c == U'\uFEFF') return {at - from + 1, "byte-order mark", ": one may stand only at the start of the script"};
+        if (j == at + 1) return {at - from + 1, BadByte::Kind::notUtf8};
+        if (c == U'\uFEFF') return {at - from + 1, BadByte::Kind::mark};
     }
     return {};
 }
@@ -117,11 +117,15 @@ Script readScript(std::string_view script, size_t maxKeys) {
     // Each line is checked whole before its first word is read.
     auto checkLine = [&](size_t from) {
         const BadByte bad = badByte(script, from);
-        if (bad.byte) fail(bad.what + (" at byte " + std::to_string(bad.byte)) + bad.more);
+        const std::string byte = std::to_string(bad.byte);
+        if (bad.kind == BadByte::Kind::notUtf8) fail(vertaalmet("geen UTF-8 op byte %s", {byte}));
+        if (bad.kind == BadByte::Kind::nul) fail(vertaalmet("NUL op byte %s", {byte}));
+        if (bad.kind == BadByte::Kind::mark)
+            fail(vertaalmet("bytevolgordemarkering op byte %s: die mag alleen aan het begin van het script staan", {byte}));
     };
     checkLine(0);
     auto addKey = [&](const Key& k, bool timed, double seconds) {
-        if (out.keys == maxKeys) fail("more than " + std::to_string(maxKeys) + " keys");
+        if (out.keys == maxKeys) fail(vertaalmet("meer dan %s toetsen", {std::to_string(maxKeys)}));
         ScriptItem it;
         it.key = k;
         it.timed = timed;
@@ -158,11 +162,11 @@ Script readScript(std::string_view script, size_t maxKeys) {
             w += '"';
             ++i;
             for (;;) {
-                if (i >= script.size() || script[i] == '\n') fail("unterminated text");
+                if (i >= script.size() || script[i] == '\n') fail(vertaalmet("een tekst zonder slotaanhalingsteken", {}));
                 char c = script[i++];
                 if (c == '\\') {
                     if (i >= script.size() || (script[i] != '"' && script[i] != '\\'))
-                        fail("only \\\" and \\\\ may follow a backslash in text");
+                        fail(vertaalmet("in een tekst volgt op een backslash alleen \\\" of \\\\", {}));
                     w += '\\';
                     w += script[i++];
                     continue;
@@ -186,16 +190,16 @@ Script readScript(std::string_view script, size_t maxKeys) {
         if (w == "gap" || w == "wait") {
             std::string arg;
             double s = 0;
-            if (!word(arg, true) || !readSeconds(arg, s)) failHere("'" + w + "' needs a number of seconds, 0 to 86400");
+            if (!word(arg, true) || !readSeconds(arg, s)) failHere(vertaalmet("'%s' wil een aantal seconden, 0 tot 86400", {w}));
             if (w == "gap") gap = s;
             else extra += s;
             continue;
         }
         if (w == "shot" || w == "movie") {
             std::string name;
-            if (!word(name, true) || !validShotName(name)) failHere("'" + w + "' needs a name of letters, digits, '_' and '-'");
+            if (!word(name, true) || !validShotName(name)) failHere(vertaalmet("'%s' wil een naam van letters, cijfers, '_' en '-'", {w}));
             if (name.size() > longestName)
-                failHere("'" + w + "' takes a name of at most " + std::to_string(longestName) + " characters");
+                failHere(vertaalmet("'%s' wil een naam van hoogstens %s tekens", {w, std::to_string(longestName)}));
             ScriptItem it;
             it.kind = w == "shot" ? ScriptItem::Kind::shot : ScriptItem::Kind::movie;
             it.name = name;
@@ -211,7 +215,7 @@ Script readScript(std::string_view script, size_t maxKeys) {
             const size_t close = token.rfind('"');
             if (close + 1 < token.size()) {
                 const std::string rest = token.substr(close + 1);
-                if (rest[0] != '@' || !readSeconds(rest.substr(1), seconds)) fail("bad text token " + shownWord(w));
+                if (rest[0] != '@' || !readSeconds(rest.substr(1), seconds)) fail(vertaalmet("ongeldig tekstwoord %s", {shownWord(w)}));
                 timed = true;
                 token = token.substr(0, close + 1);
             }
@@ -220,7 +224,7 @@ Script readScript(std::string_view script, size_t maxKeys) {
                 if (token[j] == '\\') ++j;
                 text += token[j];
             }
-            if (text.empty()) fail("empty text");
+            if (text.empty()) fail(vertaalmet("lege tekst", {}));
             // One key for each character, as a text typed at the keyboard gives them.
             bool first = true;
             for (size_t j = 0; j < text.size(); first = false) {
@@ -232,14 +236,14 @@ Script readScript(std::string_view script, size_t maxKeys) {
         }
         const size_t at = token.rfind('@');
         if (at != std::string::npos && at > 0) {
-            if (!readSeconds(token.substr(at + 1), seconds)) fail("bad timed key " + shownWord(w));
+            if (!readSeconds(token.substr(at + 1), seconds)) fail(vertaalmet("ongeldige getimede toets %s", {shownWord(w)}));
             timed = true;
             token = token.substr(0, at);
         }
         auto named = namedKeys().find(token);
         if (named != namedKeys().end()) addKey(named->second, timed, seconds);
         else if (token.size() == 1 || isUtf8Character(token)) addKey(token, timed, seconds);
-        else fail("unknown key " + shownWord(token));
+        else fail(vertaalmet("onbekende toets %s", {shownWord(token)}));
     }
     out.lastDelay = gap + extra;
     return out;

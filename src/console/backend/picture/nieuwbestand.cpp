@@ -11,6 +11,8 @@
 #include <climits>
 #include <cstring>
 
+#include "console/taal.h"
+
 namespace {
 // The longest name in a folder on the usual file systems.
 constexpr size_t langsteNaam = 255;
@@ -135,7 +137,7 @@ int ruimOudeTijdelijkeOp(const std::string& map) {
 }
 
 SchrijfFout::SchrijfFout(const std::string& p, const std::string& r)
-    : std::runtime_error("cannot write " + p + ": " + r), pad(p), reden(r) {}
+    : std::runtime_error(vertaalmet("kan %s niet schrijven: %s", {p, r})), pad(p), reden(r) {}
 
 NieuwBestand::NieuwBestand(std::string pad, bool exclusive) : pad_(std::move(pad)), exclusive_(exclusive) {
     // Unnamed where the file system allows it: a process that is killed

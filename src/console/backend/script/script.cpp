@@ -12,7 +12,9 @@
 #include <stdexcept>
 
 #include "console/backend/picture/nieuwbestand.h"
+#include "console/backend/picture/svg.h"
 #include "console/cp437.h"
+#include "console/taal.h"
 #include "console/utf8.h"
 
 namespace {
@@ -24,11 +26,11 @@ Script eigenNamen(Script script) {
         if (it.kind == ScriptItem::Kind::key) continue;
         const bool shot = it.kind == ScriptItem::Kind::shot;
         if (shot && it.name == "final")
-            throw ScriptError{it.line, "'shot final' is taken at the end of every script: choose another name"};
+            throw ScriptError{it.line, vertaalmet("'shot final' wordt aan het eind van elk script genomen: kies een andere naam", {})};
         auto [eerder, nieuw] = (shot ? shots : films).emplace(it.name, it.line);
         if (!nieuw)
-            throw ScriptError{it.line, std::string(shot ? "shot " : "movie ") + it.name + " is taken on line " +
-                                           std::to_string(eerder->second) + " already"};
+            throw ScriptError{it.line, vertaalmet("%s %s wordt al op regel %s genomen",
+                                                  {shot ? "shot" : "movie", it.name, std::to_string(eerder->second)})};
     }
     return script;
 }
@@ -36,8 +38,8 @@ Script eigenNamen(Script script) {
 
 std::string readScriptText(const std::string& path) {
     const bool standardInput = path == "-";
-    const std::string shown = standardInput ? "standard input" : path;
-    auto failed = [&](int error) { return std::runtime_error("cannot read " + shown + ": " + std::strerror(error)); };
+    const std::string shown = standardInput ? vertaalmet("de standaardinvoer", {}) : path;
+    auto failed = [&](int error) { return std::runtime_error(vertaalmet("kan %s niet lezen: %s", {shown, std::strerror(error)})); };
     const int fd = standardInput ? 0 : ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) throw failed(errno);
     struct stat st {};
@@ -57,7 +59,7 @@ std::string readScriptText(const std::string& path) {
     if (!standardInput) ::close(fd);
     if (error) throw failed(error);
     if (tooLarge)
-        throw std::runtime_error("cannot read " + shown + ": larger than " + std::to_string(largestScript >> 20) + " MB");
+        throw std::runtime_error(vertaalmet("kan %s niet lezen: groter dan %s MB", {shown, std::to_string(largestScript >> 20)}));
     return text;
 }
 
@@ -173,6 +175,7 @@ void ScriptBackend::shot(const Screen& s, const std::string& name) {
     writePng(base + ".png", s);
     schrijfBestand(base + ".txt", screenText(s));
     schrijfBestand(base + ".col", screenColours(s));
+    if (svgWritten) svgWritten(base + ".svg", writeSvg(base + ".svg", s));
 }
 
 std::string screenText(const Screen& s) {

@@ -1,6 +1,7 @@
 #pragma once
 // Room console/backend/: seen by the console only through backend.h; knows only its types.
 // The headless backend: keys from a script, a virtual clock, pictures to files.
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -59,6 +60,9 @@ public:
     // picture ends a film that is being recorded. tunes.log, the tunes
     // played, is written at the end.
     void shot(const Screen& s, const std::string& name);
+    // Where set, a shot writes NAME.svg too, from the screen's record (which
+    // must be on), and this hears its path and size.
+    std::function<void(const std::string& path, size_t bytes)> svgWritten;
 
 private:
     ScriptPlayer player_;

@@ -110,7 +110,16 @@ double SdlBackend::now() {
 }
 
 void SdlBackend::show(const Screen& s) {
+    // A picture already on the screen is not presented again (a step of the
+    // pause would be twice: at the frame's end and at the wait for a key),
+    // unless the window lost it.
+    lastShow_ = now();
+    if (anyShown_ && !stale_ && s.pixels == shownPixels_ && s.palette == shownPalette_) return;
+    shownPixels_ = s.pixels;
+    shownPalette_ = s.palette;
+    anyShown_ = true;
     window_->present(s);
+    ++presents_;
     lastPresent_ = now();
     stale_ = false;
     saver_->shown(s, lastPresent_);
@@ -142,6 +151,8 @@ void SdlBackend::handle(const SDL_Event& e, const Screen& s) {
                 }
             } else if (k.kind == KeyPress::Kind::savePicture) {
                 if (!e.key.repeat) saver_->savePicture(s);
+            } else if (k.kind == KeyPress::Kind::saveDrawing) {
+                if (!e.key.repeat) saver_->saveDrawing(s);
             } else if (k.kind == KeyPress::Kind::toggleRecording) {
                 if (!e.key.repeat) saver_->toggleRecording(s, now());
             } else if (k.kind == KeyPress::Kind::paste) {
@@ -181,23 +192,32 @@ void SdlBackend::mouse(const SDL_Event& e, const Screen& s) {
             if (e.button.button == SDL_BUTTON_LEFT) {
                 const SDL_FPoint p = window_->toScreen(e.button.x, e.button.y);
                 drag_.press(p.x, p.y, s.turnByHand);
-                if (drag_.dragging()) SDL_EventState(SDL_MOUSEMOTION, SDL_ENABLE);
+                tip_.press(p.x, p.y, s);
+                if (drag_.dragging() || tip_.dragging()) SDL_EventState(SDL_MOUSEMOTION, SDL_ENABLE);
             }
             break;
         case SDL_MOUSEBUTTONUP:
             if (e.button.button == SDL_BUTTON_LEFT) {
-                drag_.release();
+                // Motion counts from the press to here, even when the events
+                // between came in the press's batch and were not reported.
+                const SDL_FPoint p = window_->toScreen(e.button.x, e.button.y);
+                drag_.release(p.x, p.y, s.turnByHand);
+                tip_.release(p.x, p.y);
                 SDL_EventState(SDL_MOUSEMOTION, SDL_IGNORE);
             }
             break;
-        case SDL_MOUSEMOTION:
+        case SDL_MOUSEMOTION: {
+            const SDL_FPoint p = window_->toScreen(e.motion.x, e.motion.y);
             if (!(e.motion.state & SDL_BUTTON_LMASK)) {  // released outside the window
-                drag_.release();
+                drag_.release(p.x, p.y, s.turnByHand);
+                tip_.release(p.x, p.y);
                 SDL_EventState(SDL_MOUSEMOTION, SDL_IGNORE);
                 break;
             }
-            drag_.move(e.motion.xrel / window_->pointsPerScreenPixel(), s.turnByHand);
+            drag_.moveTo(p.x, p.y, s.turnByHand);
+            tip_.moveTo(p.x, p.y);
             break;
+        }
         case SDL_MOUSEWHEEL: {
             const int notches = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.wheel.y : e.wheel.y;
             drag_.wheel(notches, s.turnByHand);
@@ -238,7 +258,7 @@ Key SdlBackend::pollKey(const Screen& s) {
     checkStop();
     const double t = now();
     if (t - lastPump_ >= pumpSeconds) pump(s);
-    if (t - lastPresent_ >= refresh_) show(s);
+    if (t - lastShow_ >= refresh_) show(s);
     if (typeAhead_.empty()) return {};
     Key k = typeAhead_.front();
     typeAhead_.pop_front();
@@ -254,6 +274,9 @@ Key SdlBackend::waitKey(const Screen& s) {
             typeAhead_.pop_front();
             return k;
         }
+        // A dragged tip's keys come one a wait, never typed ahead, where the
+        // editor would drop them.
+        if (Key k = tip_.next(s); !k.empty()) return k;
         SDL_Event e;
         if (SDL_WaitEventTimeout(&e, longestWaitMs)) handle(e, s);
     }
@@ -265,8 +288,14 @@ void SdlBackend::sleep(const Screen& s, double seconds) {
 }
 
 void SdlBackend::frameEnd(const Screen& s) {
+    // The frame before has been on the screen for a refresh before this one
+    // takes its place, and this one stays there while the next is drawn: a
+    // frame costs its drawing or a refresh, whichever is longer, and one
+    // present (a step of the pause too, which then waits for a key on the
+    // picture already shown).
+    waitUntil(s, std::max(lastPresent_, lastFrameEnd_) + refresh_);
     show(s);
-    waitUntil(s, lastPresent_ + refresh_);
+    lastFrameEnd_ = now();
 }
 
 void SdlBackend::play(const Screen& s, std::string_view, const std::vector<Note>& notes) {

@@ -1,6 +1,7 @@
 #pragma once
 // Room console/backend/: seen by the console only through backend.h; knows only its types.
 // The window backend of fourview: SDL2 window, keyboard, clock and speaker.
+#include <array>
 #include <deque>
 #include <memory>
 #include <string>
@@ -40,6 +41,7 @@ public:
     bool silent() const { return audio_->silent(); }
     bool soundOpen() const { return audio_->open(); }
     size_t keysWaiting() const { return typeAhead_.size(); }
+    unsigned long presents() const { return presents_; }  // pictures presented so far
     ScreenSaver& saver() { return *saver_; }
 
 private:
@@ -48,8 +50,16 @@ private:
     std::unique_ptr<ScreenSaver> saver_;
     std::deque<Key> typeAhead_;
     DragKeys drag_;  // a drag across the drawing and the wheel, as keys
+    TipDragKeys tip_;  // a drag of an axis's tip in the axes editor, as keys
     double refresh_ = 1.0 / 60.0;  // seconds
     double lastPresent_ = -1e9;    // seconds on the performance counter
+    double lastShow_ = -1e9;       // the last look whether to present
+    double lastFrameEnd_ = -1e9;   // when the last frame's hold ended
+    // The picture presented last: the same picture is not presented again.
+    std::array<uint8_t, screenWidth * screenHeight> shownPixels_{};
+    std::array<Rgb, 16> shownPalette_{};
+    bool anyShown_ = false;
+    unsigned long presents_ = 0;
     double lastPump_ = -1e9;
     bool stale_ = false;  // the window lost its picture (exposed, resized)
     bool text_ = false;   // a text is being typed

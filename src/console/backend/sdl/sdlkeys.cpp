@@ -47,6 +47,7 @@ KeyPress keyFromPress(SDL_Scancode scancode, SDL_Keycode sym, Uint16 mod) {
             return key(keyEnter);
         case SDLK_F11: return {KeyPress::Kind::toggleFullscreen, {}};
         case SDLK_F12:
+            if (mod & KMOD_CTRL) return {KeyPress::Kind::saveDrawing, {}};
             if (mod & KMOD_SHIFT) return {KeyPress::Kind::toggleRecording, {}};
             return {KeyPress::Kind::savePicture, {}};
         case SDLK_ESCAPE: return key(keyEscape);

@@ -11,9 +11,10 @@
 // What one key press means to the program.
 struct KeyPress {
     // The window's own keys never reach the program: Alt+Enter and F11,
-    // F12 (save the screen), Shift+F12 (record the window).
+    // F12 (save the screen), Ctrl+F12 (save it as a vector drawing),
+    // Shift+F12 (record the window).
     // Ctrl+V pastes, where a text is being typed.
-    enum class Kind { nothing, key, toggleFullscreen, savePicture, toggleRecording, paste };
+    enum class Kind { nothing, key, toggleFullscreen, savePicture, toggleRecording, paste, saveDrawing };
     Kind kind = Kind::nothing;
     Key key;  // for Kind::key
     bool operator==(const KeyPress&) const = default;

@@ -15,6 +15,7 @@
 
 #include "console/backend/picture/nieuwbestand.h"
 #include "console/backend/picture/png.h"
+#include "console/backend/picture/svg.h"
 #include "console/taal.h"
 
 extern char** environ;
@@ -132,6 +133,12 @@ void ScreenSaver::forgetLost() {
     if (recording_ && lostTake_ == take_) recording_ = false;
 }
 
+void ScreenSaver::saveDrawing(const Screen& s) {
+    Job job{Job::Kind::drawing, nullptr, 0, std::time(nullptr)};
+    job.drawing = std::make_unique<Screen>(s);
+    push(std::move(job));
+}
+
 void ScreenSaver::toggleRecording(const Screen& s, double seconds) {
     lastSeconds_ = seconds;
     forgetLost();
@@ -188,7 +195,7 @@ void ScreenSaver::work() {
 void ScreenSaver::run(Job& job) {
     // Temporary files that an earlier window, killed, left in the pictures
     // folder go before this one writes there.
-    if (!tidied_ && (job.kind == Job::Kind::picture || job.kind == Job::Kind::start)) {
+    if (!tidied_ && (job.kind == Job::Kind::picture || job.kind == Job::Kind::drawing || job.kind == Job::Kind::start)) {
         ruimOudeTijdelijkeOp(picturesFolder());
         tidied_ = true;
     }
@@ -201,6 +208,20 @@ void ScreenSaver::run(Job& job) {
             try {
                 writePng(path, s, true);
                 std::fprintf(stderr, vertaalformaat("%s: het scherm is bewaard als %s\n").c_str(), program_.c_str(), path.c_str());
+            } catch (const SchrijfFout& e) {
+                std::fprintf(stderr, vertaalformaat("%s: kan het scherm niet bewaren als %s: %s\n").c_str(), program_.c_str(),
+                             path.c_str(), e.reden.c_str());
+            }
+            return;
+        }
+        case Job::Kind::drawing: {
+            const std::string path = freeName(picturesFolder(), program_, job.when, ".svg");
+            try {
+                const size_t bytes = writeSvg(path, *job.drawing, true);
+                std::fprintf(stderr, vertaalformaat("%s: het scherm is bewaard als %s\n").c_str(), program_.c_str(), path.c_str());
+                if (bytes > largeSvg)
+                    std::fprintf(stderr, vertaalformaat("%s: %s is groot (%zu MB): niet elk programma toont het vlot\n").c_str(),
+                                 program_.c_str(), path.c_str(), (bytes + (size_t(1) << 19)) >> 20);
             } catch (const SchrijfFout& e) {
                 std::fprintf(stderr, vertaalformaat("%s: kan het scherm niet bewaren als %s: %s\n").c_str(), program_.c_str(),
                              path.c_str(), e.reden.c_str());

@@ -1,6 +1,7 @@
 #pragma once
 // Room console/backend/: seen by the console only through backend.h; knows only its types.
-// Saving the window's screen: F12 writes it as a PNG, Shift+F12 starts and
+// Saving the window's screen: F12 writes it as a PNG, Ctrl+F12 as an SVG
+// drawing (from the screen's record, which the window keeps), Shift+F12 starts and
 // stops a GIF of everything shown, both in the user's pictures folder. The
 // files are written by a thread of their own, from copies of the screen, so
 // that drawing never waits for them. A file appears whole or not at all.
@@ -39,6 +40,7 @@ public:
     ScreenSaver& operator=(const ScreenSaver&) = delete;
 
     void savePicture(const Screen& s);
+    void saveDrawing(const Screen& s);
     // Starts a recording with this screen, or ends it; seconds on a clock
     // that does not go back.
     void toggleRecording(const Screen& s, double seconds);
@@ -53,11 +55,12 @@ public:
 
 private:
     struct Job {
-        enum class Kind { picture, start, frame, stop } kind;
+        enum class Kind { picture, start, frame, stop, drawing } kind;
         std::unique_ptr<Picture> picture;
         double seconds = 0;
         std::time_t when = 0;
         unsigned take = 0;  // the recording it belongs to
+        std::unique_ptr<Screen> drawing;  // a drawing's screen, its record with it
     };
     std::string program_;
     bool recording_ = false;

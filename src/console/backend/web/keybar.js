@@ -11,16 +11,19 @@ function fourviewKeyBar(pushKey, startSound, asked, fullscreen) {
     const field = document.getElementById('invoer');
     const scan = (c) => [0, c.charCodeAt(0)];
     const char = (c) => [c.charCodeAt(0)];
+    // Marks a text that the page translates where it shows it (a label, a
+    // title), so that the PO files' check finds it.
+    const N_ = (text) => text;
     // [replay word, label, key, grid area, name]
     const keys = [
-        ['esc', 'Esc', [27], 'esc', 'Escape'], ['bksp', '\u232b', [8], 'bksp', 'terugwissen'],
-        ['enter', 'Enter', [13], 'enter', 'Enter'],
-        ['up', '\u2191', scan('H'), 'up', 'pijl omhoog'], ['down', '\u2193', scan('P'), 'down', 'pijl omlaag'],
-        ['left', '\u2190', scan('K'), 'left', 'pijl naar links'], ['right', '\u2192', scan('M'), 'right', 'pijl naar rechts'],
-        ['.', '.', char('.'), 'dot', 'punt'], ['e', 'e', char('e'), 'e', 'e'], ['+', '+', char('+'), 'plus', 'plus'],
-        ['-', '\u2212', char('-'), 'minus', 'min'],
+        ['esc', N_('Esc'), [27], 'esc', N_('Escape')], ['bksp', '\u232b', [8], 'bksp', N_('terugwissen')],
+        ['enter', N_('Enter'), [13], 'enter', N_('Enter')],
+        ['up', '\u2191', scan('H'), 'up', N_('pijl omhoog')], ['down', '\u2193', scan('P'), 'down', N_('pijl omlaag')],
+        ['left', '\u2190', scan('K'), 'left', N_('pijl naar links')], ['right', '\u2192', scan('M'), 'right', N_('pijl naar rechts')],
+        ['.', '.', char('.'), 'dot', N_('punt')], ['e', 'e', char('e'), 'e', 'e'], ['+', '+', char('+'), 'plus', 'plus'],
+        ['-', '\u2212', char('-'), 'minus', N_('min')],
         // Space: pauses a rotation series and goes on with it.
-        ['space', '\u23ef', char(' '), 'pause', 'pauze'],
+        ['space', '\u23ef', char(' '), 'pause', N_('pauze')],
     ];
     for (let d = 0; d <= 9; ++d) keys.push([String(d), String(d), char(String(d)), 'd' + d, String(d)]);
     const arrows = new Set(['up', 'down', 'left', 'right']);
@@ -35,7 +38,7 @@ function fourviewKeyBar(pushKey, startSound, asked, fullscreen) {
             // fonts have it.
             b.innerHTML = '<svg viewBox="0 0 22 16" width="1.4em" height="1em" aria-hidden="true">' +
                           '<path fill="currentColor" d="M1 1.5v13l9-6.5zM13 1.5h3v13h-3zM18 1.5h3v13h-3z"/></svg>';
-            b.title = 'pauze';
+            b.title = N_('pauze');
         } else {
             b.textContent = label;
             if (label.length > 1) b.className = 'woord';
@@ -49,8 +52,8 @@ function fourviewKeyBar(pushKey, startSound, asked, fullscreen) {
     typing.type = 'button';
     typing.id = 'typen';
     typing.textContent = '\u2328';
-    typing.title = 'toetsenbord';
-    typing.setAttribute('aria-label', 'toetsenbord');
+    typing.title = N_('toetsenbord');
+    typing.setAttribute('aria-label', N_('toetsenbord'));
     typing.style.gridArea = 'kbd';
     bar.appendChild(typing);
     // Full screen, where the browser lets a page ask for it (not an iPhone's).
@@ -60,7 +63,7 @@ function fourviewKeyBar(pushKey, startSound, asked, fullscreen) {
     // Four corners, drawn: no font on every device has a full-screen sign.
     whole.innerHTML = '<svg viewBox="0 0 20 20" width="20" height="20" aria-hidden="true" fill="none" ' +
         'stroke="currentColor" stroke-width="2"><path d="M2 7V2h5M13 2h5v5M18 13v5h-5M7 18H2v-5"/></svg>';
-    whole.setAttribute('aria-label', 'volledig scherm');
+    whole.setAttribute('aria-label', N_('volledig scherm'));
     whole.style.gridArea = 'fs';
     if (fullscreen.available) bar.appendChild(whole);
     // The browser grants full screen to a press once it is let go.
@@ -131,10 +134,13 @@ function fourviewKeyBar(pushKey, startSound, asked, fullscreen) {
     }, true);
 
     // The room the bar takes from the window, in CSS pixels: under the screen
-    // in portrait, beside it in landscape.
+    // in portrait, beside it in landscape; none once it is hidden again.
     function taken() {
         const body = document.body.style;
-        if (bar.hidden) return [0, 0];
+        if (bar.hidden) {
+            body.paddingRight = body.paddingBottom = '0px';
+            return [0, 0];
+        }
         const beside = window.innerWidth > window.innerHeight;
         bar.className = beside ? 'naast' : 'onder';
         const room = beside ? [bar.offsetWidth, 0] : [0, bar.offsetHeight];

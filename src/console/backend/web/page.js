@@ -108,7 +108,22 @@ var fourviewPage = (function () {
     // type-ahead's limit of keys.
     const textKeys = 4096;
     let asText = false;
-    function textEntry(on) { asText = on; }
+    // Text an input method or a soft keyboard commits reaches only an element
+    // that takes text: while the program takes a text, the field has the
+    // focus (unless the line under the screen has it), so that it comes as
+    // the field's input, as the key bar's keyboard key brings it.
+    let fieldForText = false;
+    function textEntry(on) {
+        asText = on;
+        const field = document.getElementById('invoer');
+        if (on && document.activeElement !== field && !document.getElementById('regel').contains(document.activeElement)) {
+            field.focus({ preventScroll: true });
+            fieldForText = document.activeElement === field;
+        } else if (!on && fieldForText) {
+            fieldForText = false;
+            if (document.activeElement === field) field.blur();
+        }
+    }
     const utf8 = new TextEncoder();
     function characterKey(c) {
         const code = c.codePointAt(0);
@@ -128,6 +143,13 @@ var fourviewPage = (function () {
             wake = null;
             w();
         }
+    }
+    // Ends a wait for a key without one: the save key asks for a drawing.
+    function wakeProgram() {
+        if (!wake) return;
+        const w = wake;
+        wake = null;
+        w();
     }
     function releaseKeys() {
         released = typeAhead.length;
@@ -189,14 +211,17 @@ var fourviewPage = (function () {
     // The device's own keyboard (the key bar's field): what one input event
     // brings, a word or a paste, is its characters in order. Keys that come
     // as key presses are the page's already.
+    // A composition (an input method's) is taken when it is committed.
     const field = document.getElementById('invoer');
-    field.addEventListener('input', () => {
+    function fieldText() {
         for (const c of field.value) {
             const k = characterKey(c);
             if (k) pushKey(k);
         }
         field.value = '';
-    });
+    }
+    field.addEventListener('input', (e) => { if (!e.isComposing) fieldText(); });
+    field.addEventListener('compositionend', fieldText);
 
     function takeKey(out, polling) {
         if (!polling) releaseKeys();
@@ -220,7 +245,11 @@ var fourviewPage = (function () {
 
     let firstWait = null;  // page time (ms since the page began) of the first wait for a key
     async function waitKey() {
-        if (typeAhead.length) return;
+        if (!typeAhead.length && !bewaar.svgAsked) {
+            const k = drag.tipKey();
+            if (k) pushKey(k);
+        }
+        if (typeAhead.length || bewaar.svgAsked) return;
         if (firstWait === null) firstWait = performance.now();
         document.body.dataset.state = 'waiting';
         stopped(false);
@@ -417,14 +446,24 @@ var fourviewPage = (function () {
     const link = fourviewLink();
     const fullscreen = fourviewVolledig();
     bar = fourviewKeyBar(pushKey, startSound, link.parameters.has('toetsen'), fullscreen);
-    const drag = fourviewDrag(canvas, pushKey, () => typeAhead.length < typeAheadKeys);
+    const bewaar = fourviewBewaar(canvas, document.title || 'fourview', wakeProgram);
+    document.getElementById('toetsen').appendChild(bewaar.key);
+    document.body.appendChild(bewaar.offer);
+    // A dragged tip's key goes in only while the program waits with nothing
+    // typed ahead, where the editor takes it.
+    const offerTip = () => {
+        if (wake === null || typeAhead.length) return;
+        const k = drag.tipKey();
+        if (k) pushKey(k);
+    };
+    const drag = fourviewDrag(canvas, pushKey, () => typeAhead.length < typeAheadKeys, offerTip);
     line = fourviewRegel(canvas, fullscreen);
     const reader = fourviewSchermtekst(canvas);
     fourviewTaal.translate(document.body);
     fit();
 
     return {
-        present, screenText: reader.screenText, keysAt, takeKey, turn: drag.turn, releaseKeys, textEntry, characterKey, waitKey, sleep, nextFrame, yieldTask, play, ended, waitRestart, frameDone,
+        present, screenText: reader.screenText, keysAt, takeKey, turn: (t) => { drag.turn(t); reader.turn(t); }, axisTip: (t) => drag.tip(t), releaseKeys, textEntry, characterKey, waitKey, sleep, nextFrame, yieldTask, play, ended, waitRestart, frameDone,
         language: fourviewTaal.language, languageInto: fourviewTaal.into,
         frameWork, framePage, get firstWait() { return firstWait; }, get firstShown() { return firstShown; },
         // For the tests: the audio context's state ('none' before the first
@@ -432,6 +471,7 @@ var fourviewPage = (function () {
         get sound() { return audio ? audio.state : 'none'; },
         get scale() { return scale; }, get fittedRatio() { return fittedRatio; },
         parameters: link.parameters, linkWords: link.words, linkProblem: link.problem,
+        svgAsked: () => bewaar.svgAsked, drawing: bewaar.drawing,
         link: link.link, caughtUp: (keys, ms) => {
             keysTaken = keys;
             document.body.dataset.keys = String(keys);

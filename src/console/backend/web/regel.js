@@ -22,13 +22,22 @@ function fourviewRegel(screen, fullscreen) {
     let keyboard = !window.matchMedia('(pointer: coarse)').matches;
     let over = false;  // the program has ended
     function say() {
-        const text = over ? '%s is beëindigd; een toets of een tik start het opnieuw.'
-            : fullscreen.escapeLeaves ? 'Esc verlaat eerst het volledige scherm; de Esc van de toetsenbalk breekt een reeks af'
-            : keyboard ? 'Pijltjes en Enter kiezen, Esc breekt een reeks af, getallen met cijfers . e + - en Backspace, Alt+Enter: volledig scherm'
-            : 'Pijltjes en Enter kiezen, Esc breekt een reeks af, getallen met cijfers . e + - en Backspace';
-        const t = vertaal(text).replace('%s', document.title);
-        if (help.textContent === t) return;
+        // Each text looked up where it stands, so that the PO files' check finds it.
+        const text = over ? vertaal('%s is beëindigd; een toets of een tik start het opnieuw.')
+            : fullscreen.escapeLeaves ? vertaal('Esc verlaat eerst het volledige scherm; de Esc van de toetsenbalk breekt een reeks af')
+            : keyboard ? vertaal('Pijltjes en Enter kiezen, Esc breekt een reeks af, getallen met cijfers . e + - en Backspace, Alt+Enter: volledig scherm')
+            : vertaal('Pijltjes en Enter kiezen, Esc breekt een reeks af, getallen met cijfers . e + - en Backspace');
+        const t = text.replace('%s', document.title);
+        // How to pause and turn a series, wherever there is a series to pause.
+        const pauze = over ? '' : vertaal('Spatie of ⏯ pauzeert een reeks en slepen draait haar');
+        if (help.firstChild && help.firstChild.nodeValue === t && (help.lastChild.textContent === ', ' + pauze) === !!pauze) return;
         help.textContent = t;
+        if (pauze) {
+            const part = document.createElement('span');
+            part.className = 'pauze';
+            part.textContent = ', ' + pauze;
+            help.appendChild(part);
+        }
         window.dispatchEvent(new Event('resize'));  // the line may take another height
     }
     fullscreen.watch(say);
@@ -79,7 +88,8 @@ function fourviewRegel(screen, fullscreen) {
             giveBack();
             return true;
         }
-        if (e.key === 'Tab') {
+        // WebKit gives Shift+Tab as an unidentified key with the code Tab.
+        if (e.key === 'Tab' || (e.key === 'Unidentified' && e.code === 'Tab')) {
             e.preventDefault();
             next(e.shiftKey);
             return true;

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <string>
 
+#include "console/backend/picture/svg.h"
 #include "console/cp437.h"
 #include "console/utf8.h"
 #if defined(__wasm_simd128__)
@@ -30,7 +31,12 @@ EM_JS(void, fv_link_copy, (char* out, int size), { stringToUTF8(fourviewPage.lin
 EM_JS(void, fv_link_problem, (const char* what), { fourviewPage.linkProblem(UTF8ToString(what)); });
 EM_JS(void, fv_link, (const char* words, int keys, int full), { fourviewPage.link(UTF8ToString(words), keys, full); });
 EM_JS(void, fv_turn, (int byHand), { fourviewPage.turn(byHand); });
+EM_JS(void, fv_axis_tip, (int on, double len, double arg, double wx1, double wy1, double wx2, double wy2), {
+    fourviewPage.axisTip(on ? { len, arg, wx1, wy1, wx2, wy2 } : null);
+});
 EM_JS(void, fv_text, (const char* rows), { fourviewPage.screenText(UTF8ToString(rows)); });
+EM_JS(int, fv_svg_asked, (), { return fourviewPage.svgAsked() ? 1 : 0; });
+EM_JS(void, fv_drawing, (const char* svg, int size), { fourviewPage.drawing(svg, size); });
 EM_JS(void, fv_caught_up, (int keys, double ms), { fourviewPage.caughtUp(keys, ms); });
 EM_ASYNC_JS(void, fv_wait_key, (), { await fourviewPage.waitKey(); });
 EM_ASYNC_JS(void, fv_sleep, (double ms), { await fourviewPage.sleep(ms); });
@@ -39,6 +45,13 @@ EM_ASYNC_JS(void, fv_yield, (), { await fourviewPage.yieldTask(); });
 EM_ASYNC_JS(void, fv_wait_restart, (), { await fourviewPage.waitRestart(); });
 
 namespace {
+// The save key asked for the screen as a drawing: it is handed to the page.
+void drawingAsked(const Screen& s) {
+    if (!fv_svg_asked()) return;
+    const std::string svg = svgOf(s);
+    fv_drawing(svg.data(), int(svg.size()));
+}
+
 double now() { return emscripten_get_now() / 1000.0; }
 
 Key takeKey(bool polling) {
@@ -224,6 +237,10 @@ void WebBackend::catchUpTurn() {
 }
 
 void WebBackend::tellTurn(const Screen& s) {
+    if (!(s.axisTip == toldTip_)) {
+        toldTip_ = s.axisTip;
+        fv_axis_tip(s.axisTip.on ? 1 : 0, s.axisTip.len, s.axisTip.arg, s.wx1, s.wy1, s.wx2, s.wy2);
+    }
     if (s.turnByHand == told_) return;
     told_ = s.turnByHand;
     fv_turn(int(told_));
@@ -250,6 +267,7 @@ Key WebBackend::pollKey(const Screen& s) {
             beforeWait();
             fv_yield();
             resumed_ = lastYield_ = lastLook_ = now();
+            drawingAsked(s);
         }
     }
     if (keys_ <= 0) return Key{};
@@ -291,6 +309,7 @@ Key WebBackend::waitKey(const Screen& s) {
     show(s);
     showText(s);
     for (;;) {
+        drawingAsked(s);
         Key k = takeKey(false);
         if (!k.empty()) {
             time_.waitedElsewhere();

@@ -85,6 +85,7 @@ private:
 
     // What a drag or the wheel stands for, as the page was last told.
     TurnByHand told_ = TurnByHand::none;
+    AxisTip toldTip_;  // the editor's axis as the page was last told
     void tellTurn(const Screen& s);
 
     bool catchingUp() const { return time_.keysLeft() > 0; }
