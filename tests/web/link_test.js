@@ -92,10 +92,10 @@ async function canvasPicture(page, name) {
     return file;
 }
 
-function replayPicture(program, words, name) {
+function replayPicture(program, words, name, taal = 'nl') {
     const out = path.join(workDir, name);
     fs.rmSync(out, { recursive: true, force: true });
-    execFileSync(tools[program], ['-', out], { input: words });
+    execFileSync(tools[program], ['--taal', taal, '-', out], { input: words });
     return path.join(out, 'final.png');
 }
 
@@ -442,11 +442,12 @@ async function bad(browser) {
         // What a link could not hold again is no key: a NUL, alone or in a
         // text, and a byte-order mark after the start.
         { name: 'a NUL', fragment: 'keys=%00', says: 'keys:1: NUL op byte 1' },
-        { name: 'a mark, in English', fragment: 'taal=en&keys=enter%20%EF%BB%BF', says: 'keys:1: byte-order mark at byte 7: one may' },
+        { name: 'a mark, in English', fragment: 'taal=en&keys=enter%20%EF%BB%BF', taal: 'en',
+          says: 'keys:1: byte-order mark at byte 7: one may' },
         { name: 'a NUL in a text', fragment: 'keys=up%0A%22a%00%22', says: 'keys:2: NUL op byte 3' },
         { name: 'a mark after the start', fragment: 'keys=enter%20%EF%BB%BF', says: 'keys:1: bytevolgordemarkering op byte 7' },
     ];
-    const first = replayPicture('fourview', '', 'bad-first');
+    const first = { nl: replayPicture('fourview', '', 'bad-first'), en: replayPicture('fourview', '', 'bad-first-en', 'en') };
     for (const c of cases) {
         const page = await open(browser, pageUrl('fourview', '#' + c.fragment));
         await waiting(page, 0);
@@ -459,7 +460,7 @@ async function bad(browser) {
         const m = await page.$eval('#melding', (e) => ({ wide: e.scrollWidth > e.clientWidth, style: getComputedStyle(e).textOverflow }));
         const screen = await box(page, '#scherm'), under = await box(page, '#melding');
         if (m.wide || m.style === 'ellipsis' || overlap(screen, under)) fail(`${c.name}: the message is cut or over the screen: ${JSON.stringify(m)}`);
-        if (!same(await canvasPicture(page, 'bad'), first)) fail(`${c.name}: the page does not start from its first screen`);
+        if (!same(await canvasPicture(page, 'bad'), first[c.taal || 'nl'])) fail(`${c.name}: the page does not start from its first screen`);
         if (page.errors.length) fail(`${c.name}: the page threw: ${page.errors.join('; ')}`);
         // It goes on as a page without a link does.
         await page.keyboard.press('a');
