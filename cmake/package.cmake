@@ -17,7 +17,8 @@ fourview computes a network of parameter curves on that surface for one of
 ten built-in functions or a function typed in, projects the four axes onto
 the screen and turns the network through a full circle in one of thirteen
 rotations. It is a keyboard-only program on a 640x480 16-colour screen,
-with its texts in Dutch or English (the locale's, or --taal nl|en).
+with its texts in ${FOURVIEW_TAALNAMEN}
+(the locale's, or --taal ${TAALKEUZE}).
 
 The package holds fourview, its silent, clock-paced variant fourview2,
 and their headless twins fourview-replay and fourview2-replay, which turn

@@ -36,6 +36,10 @@ endforeach()
 list(JOIN FOURVIEW_TALEN "|" TAALKEUZE)
 list(JOIN FOURVIEW_TALEN ", " TAALLIJST)
 
+# The PO files' texts for the package description, the metainfo and the
+# desktop entries, and the languages' names.
+include(${CMAKE_CURRENT_LIST_DIR}/potekst.cmake)
+
 # make po-check: each language's missing and untranslated texts, in UTF-8
 # with their references, and the count per language; and every text in
 # build/po/fourview.pot, the start of a new language (po/README.md). The

@@ -16,7 +16,8 @@
 // the screen could not show) may hold any character. A text with a number
 // (msgid_plural) has the forms the file's Plural-Forms counts. The page's
 // table holds the texts that name a file of the page, or no file at all:
-// the program in the page has its own table.
+// the program in the page has its own table. Texts that name only files
+// in cmake/ (the package's, read by cmake/potekst.cmake) are in neither.
 // --check reports, for each language, every text another PO file or the
 // page has and this one lacks or leaves untranslated, in UTF-8 with its
 // references, and the count; --pot writes every text with its comments and
@@ -54,6 +55,7 @@ struct Entry {
     bool checkFormat = true;  // not marked no-c-format
     bool pageOnly = false;    // every reference in the page's own files
     bool forPage = true;      // a reference in them, or none: the page's table holds it
+    bool packageOnly = false; // every reference in cmake/ (the package's texts): in no table
 };
 
 struct Language {
@@ -142,7 +144,7 @@ Language readPo(const std::string& path) {
     Entry e;
     std::string* current = nullptr;
     bool haveId = false, haveStr = false, fuzzy = false, anyReference = false, otherReference = false,
-         pageReference = false;
+         pageReference = false, programReference = false;
     auto finish = [&] {
         if (haveId && !haveStr) fail(path + ":" + std::to_string(e.line), "msgid without msgstr");
         if (haveId && e.id.empty()) readPluralForms(lang, e.str, path + ":" + std::to_string(e.line));
@@ -151,6 +153,7 @@ Language readPo(const std::string& path) {
                                                                                    [](const std::string& f) { return !f.empty(); });
         e.pageOnly = anyReference && !otherReference;
         e.forPage = !anyReference || pageReference;
+        e.packageOnly = anyReference && !programReference;
         e.translated = translated;
         e.fuzzy = fuzzy;
         // The header (empty msgid) is not a text; fuzzy and untranslated
@@ -158,7 +161,7 @@ Language readPo(const std::string& path) {
         if (haveId && !e.id.empty()) lang.entries.push_back(e);
         e = Entry{};
         current = nullptr;
-        haveId = haveStr = fuzzy = anyReference = otherReference = pageReference = false;
+        haveId = haveStr = fuzzy = anyReference = otherReference = pageReference = programReference = false;
     };
     while (std::getline(in, line)) {
         ++number;
@@ -179,6 +182,7 @@ Language readPo(const std::string& path) {
                     anyReference = true;
                     if (r.rfind("src/console/backend/web/", 0) != 0) otherReference = true;
                     else pageReference = true;
+                    if (r.rfind("cmake/", 0) != 0) programReference = true;
                 }
             }
             continue;
@@ -573,7 +577,7 @@ int main(int argc, char** argv) {
             }
             // The screen shows code page 437; a page's own text may hold any character.
             const Cp437 id437 = toCp437(*id);
-            const bool screen = !e.pageOnly && !id437.missing;
+            const bool screen = !e.pageOnly && !e.packageOnly && !id437.missing;
             std::vector<std::string> screenForms;
             for (const std::string& t : translations) {
                 const auto u = decode(t);

@@ -3,16 +3,20 @@
 //   fourview-replay [--clock SECONDS] [--taal LANGUAGE] [--svg] [--] SCRIPT OUTDIR
 //   fourview-replay [--taal LANGUAGE] --help | --version
 // Each option at most once, before SCRIPT, as --name VALUE or --name=VALUE.
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <cstdlib>
 #include <filesystem>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "console/backend/picture/nieuwbestand.h"
 #include "console/backend/picture/svg.h"
 #include "console/backend/script/script.h"
 #include "console/console.h"
+#include "console/parallel.h"
 #include "console/taal.h"
 #include "shell/hoofdlus.h"
 #include "state/variant.h"
@@ -23,6 +27,18 @@ const char* programName() { return variant ? "fourview2-replay" : "fourview-repl
 #ifndef FOURVIEW_VERSION
 #define FOURVIEW_VERSION "0.1.0"
 #endif
+
+// The status after --help or --version: what was printed must reach
+// standard output whole; where it cannot (a full disk, /dev/full) that is
+// one line on stderr and status 1.
+int printed() {
+    if (std::fflush(stdout) == 0 && !std::ferror(stdout)) return 0;
+    std::fprintf(stderr, "%s",
+                 vertaalmet("%s: kan niet naar de standaarduitvoer schrijven: %s\n",
+                            {programName(), std::strerror(errno ? errno : EIO)})
+                     .c_str());
+    return 1;
+}
 
 int usage() {
     std::fprintf(stderr, "%s",
@@ -133,9 +149,10 @@ int main(int argc, char** argv) {
         if ((wantHelp && wantVersion) || !operands.empty()) return usage();
         if (wantHelp) help();
         else std::printf("%s %s\n", programName(), FOURVIEW_VERSION);
-        return 0;
+        return printed();
     }
     if (operands.size() != 2) return usage();
+    sayThreadsComplaint();
     const std::string scriptPath = operands[0], outdir = operands[1];
 
     // All of the script or nothing: a script that cannot be read whole
@@ -156,6 +173,10 @@ int main(int argc, char** argv) {
                      vertaalmet("%s: kan %s niet maken: %s\n", {programName(), outdir, made.message()}).c_str());
         return 1;
     }
+    // Temporary files of a run that was killed go; those of this run go on
+    // SIGINT and SIGTERM as well.
+    ruimOudeTijdelijkeOp(outdir);
+    verwijderBijSignaal();
     const char* shownPath = scriptPath == "-" ? "-" : scriptPath.c_str();
     try {
         ScriptBackend script(text, outdir, clockStart);

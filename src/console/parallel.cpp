@@ -1,5 +1,7 @@
 #include "console/parallel.h"
 
+#include "console/taal.h"
+
 #include <atomic>
 #include <cerrno>
 #include <cstdio>
@@ -28,10 +30,7 @@ int fromEnvironment() {
     const char* text = std::getenv("FOURVIEW_THREADS");
     const unsigned hardware = std::thread::hardware_concurrency();
     const int n = threadsFor(text, hardware);
-    // Said once, however often a test makes the count be read again.
-    static std::atomic<bool> said{false};
-    if (const std::string why = threadsComplaint(text, hardware); !why.empty() && !said.exchange(true))
-        std::fprintf(stderr, "%s: %s\n", program_invocation_short_name, why.c_str());
+    sayThreadsComplaint();
     return n;
 #else
     return 1;
@@ -50,13 +49,25 @@ bool aNumberOfThreads(const char* text, long& n) {
 #endif
 }  // namespace
 
+void sayThreadsComplaint() {
+#if FOURVIEW_WITH_THREADS
+    // Said once, however often a test makes the count be read again.
+    static std::atomic<bool> said{false};
+    const char* text = std::getenv("FOURVIEW_THREADS");
+    if (const std::string why = threadsComplaint(text, std::thread::hardware_concurrency());
+        !why.empty() && !said.exchange(true))
+        std::fprintf(stderr, "%s", vertaalmet("%s: %s\n", {program_invocation_short_name, why}).c_str());
+#endif
+}
+
 std::string threadsComplaint(const char* text, unsigned hardware) {
 #if FOURVIEW_WITH_THREADS
     long n = 0;
     if (!text || aNumberOfThreads(text, n)) return {};
-    const int used = threadsFor(nullptr, hardware);
-    return "FOURVIEW_THREADS='" + std::string(text) + "' is not a number of threads; " +
-           (hardware == 0 ? std::string("1 thread is used") : "all " + std::to_string(used) + " hardware threads are used");
+    // A line for the terminal, the value put in by hand: it is the user's, never a format.
+    if (hardware == 0) return vertaalmet("FOURVIEW_THREADS='%s' is geen aantal threads; 1 thread wordt gebruikt", {text});
+    return vertaalmet("FOURVIEW_THREADS='%s' is geen aantal threads; alle %s hardwarethreads worden gebruikt",
+                      {text, std::to_string(threadsFor(nullptr, hardware))});
 #else
     (void)text;
     (void)hardware;

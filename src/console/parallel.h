@@ -16,9 +16,12 @@ int threadCount();
 int threadsFor(const char* text, unsigned hardware);
 // What is said on stderr, once, for a FOURVIEW_THREADS that is no whole
 // number from 1 up (0, -1, abc, 4x, empty): that it is none and what is used
-// instead; empty where nothing needs saying. A number above the hardware's
-// is capped without a word.
+// instead, in the chosen language; empty where nothing needs saying. A
+// number above the hardware's is capped without a word.
 std::string threadsComplaint(const char* text, unsigned hardware);
+// Says the complaint about this process's FOURVIEW_THREADS on stderr, once:
+// every program calls it at start-up, once its language is chosen.
+void sayThreadsComplaint();
 // Overrides the environment's choice (tests, benchmarks); 0 restores it.
 void setThreadCount(int n);
 

@@ -54,6 +54,6 @@ std::string toUtf8(std::u32string_view text) {
 bool isUtf8Character(std::string_view key) {
     if (key.size() < 2 || static_cast<unsigned char>(key[0]) < 0xC2) return false;
     size_t i = 0;
-    const char32_t c = nextUtf8(key, i);
-    return i == key.size() && c != U'\uFFFD';
+    nextUtf8(key, i);  // past the first byte alone where it starts no character
+    return i == key.size();
 }

@@ -9,7 +9,7 @@
 
 namespace {
 struct Refused {
-    const char* script;
+    std::string script;
     int line;
     const char* message;
 };
@@ -43,9 +43,75 @@ TEST(ScriptReader, NamesTheLineOfWhatIsWrong) {
     }
 }
 
+// A script is UTF-8 without a NUL, with a byte-order mark at most at its very
+// start: every byte of it, in a word, a text or a comment, so that nothing
+// is taken as a key that a page's link could not hold. The message names the
+// line and the byte of that line.
+TEST(ScriptReader, RefusesBytesThatAreNoText) {
+    using namespace std::string_literals;
+    const Refused cases[] = {
+        {"\xdd \n \x99", 1, "geen UTF-8 op byte 1"},
+        {"enter\n  \x99", 2, "geen UTF-8 op byte 3"},
+        {"enter \"a\xff" "b\"", 1, "geen UTF-8 op byte 9"},
+        {"\"\xe2\x88\"", 1, "geen UTF-8 op byte 2"},               // a character cut short
+        {"\xc0\xaf \xed\xa0\x80 \xf4\x90\x80\x80", 1, "geen UTF-8 op byte 1"},  // overlong
+        {"a \xed\xa0\x80", 1, "geen UTF-8 op byte 3"},              // a surrogate
+        {"a \xf4\x90\x80\x80", 1, "geen UTF-8 op byte 3"},         // beyond U+10FFFF
+        {"enter # caf\xe9\n", 1, "geen UTF-8 op byte 12"},
+        {"\xef\xbb\xbf\xef\xbb\xbf enter", 1,
+         "bytevolgordemarkering op byte 4: die mag alleen aan het begin van het script staan"},
+        {"enter\n\xef\xbb\xbf\nenter", 2, "bytevolgordemarkering op byte 1: die mag alleen aan het begin van het script staan"},
+        {"\"a\xef\xbb\xbf\"", 1, "bytevolgordemarkering op byte 3: die mag alleen aan het begin van het script staan"},
+        {"enter enter \0 enter enter"s, 1, "NUL op byte 13"},
+        {"\"a\0\""s, 1, "NUL op byte 3"},
+        {"up\n# \0\n"s, 2, "NUL op byte 3"},
+        // What comes first is said first, on its own line.
+        {"nokey\n\xff", 1, "onbekende toets nokey"},
+    };
+    for (const Refused& c : cases) {
+        const ScriptError e = errorOf(c.script);
+        EXPECT_EQ(e.line, c.line) << c.script;
+        EXPECT_EQ(e.message, c.message) << c.script;
+    }
+    // A mark at the start is skipped; every character of UTF-8 is a key,
+    // U+FFFD too.
+    const Script s = readScript("\xef\xbb\xbf" "enter \"\xef\xbf\xbd\" \xf4\x8f\xbf\xbf");
+    ASSERT_EQ(s.keys, 3u);
+    EXPECT_EQ(s.items[0].key, keyEnter);
+    EXPECT_EQ(s.items[1].key, "\xef\xbf\xbd");
+    EXPECT_EQ(scriptWord("\xef\xbf\xbd"), "\"\xef\xbf\xbd\"");
+}
+
+// The argument of gap, wait, shot and movie stands on the line of its word:
+// one on a later line is no argument, and what is wrong is said on the
+// word's line, where a later line cannot change it.
+TEST(ScriptReader, TakesAnArgumentOnlyOnItsWordsLine) {
+    const Refused cases[] = {
+        {"shot x\nshot\nx\n", 2, "'shot' wil een naam van letters, cijfers, '_' en '-'"},
+        {"movie\nm enter", 1, "'movie' wil een naam van letters, cijfers, '_' en '-'"},
+        {"gap # one second\n1 enter", 1, "'gap' wil een aantal seconden, 0 tot 86400"},
+        {"enter shot x\nshot x\n", 2, "shot x wordt al op regel 1 genomen"},
+    };
+    for (const Refused& c : cases) {
+        const ScriptError e = errorOf(c.script);
+        EXPECT_EQ(e.line, c.line) << c.script;
+        EXPECT_EQ(e.message, c.message) << c.script;
+    }
+    EXPECT_EQ(readScript("wait \t 2 enter\r\ngap 1\r\nenter").items.at(0).delay, 2.25);
+}
+
+// A name is at most as long as a file name with ".png" can be.
+TEST(ScriptReader, TakesNamesThatFitAFileName) {
+    const std::string longest(longestName, 'n');
+    EXPECT_EQ(errorOf("shot " + longest + " movie " + longest).line, 0);
+    const ScriptError e = errorOf("enter\nmovie " + longest + "x");
+    EXPECT_EQ(e.line, 2);
+    EXPECT_EQ(e.message, "'movie' wil een naam van hoogstens 251 tekens");
+}
+
 // The message is one line of plain text, whatever bytes the word holds.
 TEST(ScriptReader, ShowsOddBytesOfAWordEscaped) {
-    EXPECT_EQ(errorOf(std::string("a\x1b[2J\0b\xc3\xa9", 9)).message, "onbekende toets a\\x1b[2J\\x00b\\xc3\\xa9");
+    EXPECT_EQ(errorOf("a\x1b[2J\x7f" "b\xc3\xa9").message, "onbekende toets a\\x1b[2J\\x7fb\\xc3\\xa9");
     EXPECT_EQ(errorOf("esc@\x07").message, "ongeldige getimede toets esc@\\x07");
 }
 
@@ -90,13 +156,18 @@ TEST(ScriptWriter, WritesWhatReadsBackTheSame) {
     std::vector<Key> keys = {keyEnter, keyEscape, keyBackspace, keyTab, keyUp, keyDown, keyLeft, keyRight,
                              keyHome, keyEnd, keyPageUp, keyPageDown, keyInsert, keyDelete};
     for (int n = 1; n <= 10; ++n) keys.push_back(keyF(n));
-    for (int c = 1; c < 256; ++c)
+    for (int c = 1; c < 128; ++c)
         if (c != '\n') keys.push_back(std::string(1, char(c)));
-    EXPECT_EQ(scriptWord("\n"), "");
+    for (const char* k : {"\xc3\xa9", "\xe2\x86\x91", "\xf0\x9d\x91\xa7"}) keys.push_back(k);
+    // A line end, a NUL and a byte of UTF-8 on its own have no word.
+    for (const char* k : {"\n", "\xc3", "\x99"}) EXPECT_EQ(scriptWord(k), "") << k;
+    EXPECT_EQ(scriptWord(std::string(1, '\0')), "");
     EXPECT_EQ(scriptWord("#"), "\"#\"");
 
+    // Seconds beyond a day too, as a page takes a key a day and more after
+    // the previous one: in waits of at most a day.
     ScriptWriter w;
-    const double delays[] = {0.25, 0.1 + 0.2, 1.0 / 60.0, 3.25, 0};
+    const double delays[] = {0.25, 0.1 + 0.2, 1.0 / 60.0, 3.25, 0, 86400.25, 3 * 86400.0 + 0.1, 1e6 / 3};
     for (size_t i = 0; i < keys.size(); ++i) {
         const double d = delays[i % std::size(delays)];
         if (i % 3 == 0) w.timed(keys[i], d);
@@ -118,6 +189,11 @@ TEST(ScriptWriter, WritesWhatReadsBackTheSame) {
     ScriptWriter again;
     for (const ScriptItem& it : readScript("gap 1 a wait 2 b \"c\"@0.5 shot x d").items) again.item(it);
     EXPECT_EQ(again.text(), "gap 1 a gap 3 b c@0.5 gap 1 d");
+
+    // A key a day after the previous one, and the usual gap after it.
+    ScriptWriter day;
+    for (const ScriptItem& it : readScript("wait 86400 a esc esc x@86400 wait 1 y@86400").items) day.item(it);
+    EXPECT_EQ(day.text(), "wait 86400 a esc esc x@86400 wait 1 y@86400");
 }
 
 // Characters typed one after another at the usual gap are one text word, so

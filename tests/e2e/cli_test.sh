@@ -93,5 +93,22 @@ if ! ls /dev/dri/card* >/dev/null 2>&1; then
     grep -q 'DISPLAY is not set' "$err" || fail "no DISPLAY: the cause is not named: $(cat "$err")"
 fi
 
+# A FOURVIEW_THREADS that is no number is said at the start, once, in the
+# chosen language, before anything else.
+cores=$(getconf _NPROCESSORS_ONLN)
+[ "$cores" -le 256 ] || cores=256
+run 1 env SDL_VIDEODRIVER=x11 FOURVIEW_THREADS=4x "$fourview" --taal fr
+[ "$(lines "$err")" -eq 2 ] &&
+    [ "$(head -n 1 "$err")" = "fourview : FOURVIEW_THREADS='4x' n'est pas un nombre de threads ; les $cores threads matériels sont utilisés" ] ||
+    fail "FOURVIEW_THREADS=4x says: $(cat "$err")"
+
+# --help and --version that cannot be written: status 1 and one line.
+for option in --help --version; do
+    env LANG=en_US.UTF-8 "$fourview" $option >/dev/full 2>"$err"
+    status=$?
+    [ $status -eq 1 ] && [ "$(cat "$err")" = "fourview: cannot write standard output: No space left on device" ] ||
+        fail "$option >/dev/full: status $status, said: $(cat "$err")"
+done
+
 [ $failed -eq 0 ] && echo PASS
 exit $failed

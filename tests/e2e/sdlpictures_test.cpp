@@ -182,6 +182,35 @@ TEST_F(Thuis, FolderThatCannotBeWrittenIsOneLineAndTheProgramGoesOn) {
     EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
 }
 
+// A recording that could not start is none: once the folder is there, the
+// next Shift+F12 starts one (and the one after it ends it).
+TEST_F(Thuis, ShiftF12AfterAFailedStartStartsARecording) {
+    setenv("HOME", (home / "weg").c_str(), 1);  // no such folder yet
+    SdlBackend b("fourview");
+    const Screen s = pattern(1);
+    testing::internal::CaptureStderr();
+    press(SDLK_F12, KMOD_LSHIFT);
+    EXPECT_EQ(b.pollKey(s), "");
+    b.saver().flush();
+    EXPECT_FALSE(b.saver().recording());
+    fs::create_directories(home / "weg" / "Pictures");
+    press(SDLK_F12, KMOD_LSHIFT);
+    EXPECT_EQ(b.pollKey(s), "");
+    b.sleep(s, 0.05);
+    b.saver().flush();
+    EXPECT_TRUE(b.saver().recording());
+    press(SDLK_F12, KMOD_LSHIFT);
+    b.sleep(s, 0.01);
+    b.saver().flush();
+    EXPECT_FALSE(b.saver().recording());
+    const std::string said = testing::internal::GetCapturedStderr();
+    const auto gifs = files(home / "weg" / "Pictures", ".gif");
+    ASSERT_EQ(gifs.size(), 1u) << said;
+    EXPECT_EQ(readGif(gifs[0].string()).error, "");
+    EXPECT_NE(said.find("fourview: kan het venster niet opnemen als"), std::string::npos) << said;
+    EXPECT_NE(said.find("fourview: het venster is opgenomen als"), std::string::npos) << said;
+}
+
 TEST_F(Thuis, RecordingHasNoFrameUnderTwoHundredthsAndClosingTheWindowEndsItAtThatMoment) {
     fs::create_directories(home / "Pictures");
     using Klok = std::chrono::steady_clock;
@@ -220,9 +249,10 @@ TEST_F(Thuis, RecordingHasNoFrameUnderTwoHundredthsAndClosingTheWindowEndsItAtTh
     EXPECT_GE(total / 100.0, 0.3 + 12 / 60.0 - 0.03);
 }
 
-// F12 and Shift+F12 on a full disk: one line each with the program, the file
+// F12, Ctrl+F12 and Shift+F12 on a full disk: one line each with the program, the file
 // and the reason (libpng says nothing of its own), and no file at all, not
-// even a temporary one. FOURVIEW_VOLLE_MAP names a folder on a filesystem
+// even a temporary one. The recording that was given up is none: the next
+// Shift+F12 tries again (and fails again). FOURVIEW_VOLLE_MAP names a folder on a filesystem
 // that is full; fulldisk_test.sh makes one and runs this test in it.
 TEST_F(Thuis, FullDiskLeavesNoFileAndSaysWhy) {
     const char* vol = std::getenv("FOURVIEW_VOLLE_MAP");
@@ -234,6 +264,7 @@ TEST_F(Thuis, FullDiskLeavesNoFileAndSaysWhy) {
         SdlBackend b("fourview");
         Screen s = pattern(0);
         press(SDLK_F12);
+        press(SDLK_F12, KMOD_LCTRL);
         press(SDLK_F12, KMOD_LSHIFT);
         EXPECT_EQ(b.pollKey(s), "");
         for (int k = 1; k <= 30; ++k) {
@@ -249,13 +280,16 @@ TEST_F(Thuis, FullDiskLeavesNoFileAndSaysWhy) {
     std::vector<std::string> lines;
     for (size_t at = 0, end; (end = said.find('\n', at)) != std::string::npos; at = end + 1)
         lines.push_back(said.substr(at, end - at));
-    ASSERT_EQ(lines.size(), 3u) << said;
+    ASSERT_EQ(lines.size(), 6u) << said;
     auto says = [&](const std::string& line, const std::string& begin, const std::string& extension) {
         return line.rfind(begin + folder, 0) == 0 && line.find(extension + ": No space left on device") != std::string::npos;
     };
     EXPECT_TRUE(says(lines[0], "fourview: kan het scherm niet bewaren als ", ".png")) << said;
-    EXPECT_EQ(lines[1].rfind("fourview: het venster wordt opgenomen in " + folder, 0), 0u) << said;
-    EXPECT_TRUE(says(lines[2], "fourview: kan het venster niet opnemen als ", ".gif")) << said;
+    EXPECT_TRUE(says(lines[1], "fourview: kan het scherm niet bewaren als ", ".svg")) << said;
+    EXPECT_EQ(lines[2].rfind("fourview: het venster wordt opgenomen in " + folder, 0), 0u) << said;
+    EXPECT_TRUE(says(lines[3], "fourview: kan het venster niet opnemen als ", ".gif")) << said;
+    EXPECT_EQ(lines[4].rfind("fourview: het venster wordt opgenomen in " + folder, 0), 0u) << said;
+    EXPECT_TRUE(says(lines[5], "fourview: kan het venster niet opnemen als ", ".gif")) << said;
     std::vector<std::string> left;
     for (const auto& e : fs::directory_iterator(thuis / "Pictures")) left.push_back(e.path().filename().string());
     EXPECT_TRUE(left.empty()) << left.front();

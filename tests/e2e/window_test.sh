@@ -95,11 +95,20 @@ c1=$(cpu_ms)
 echo "CPU while waiting: $((c1 - c0)) ms in 5 s"
 [ $((c1 - c0)) -lt 50 ] || fail "fourview burns CPU while it waits for a key: $((c1 - c0)) ms in 5 s"
 
+# Ctrl+C (and below SIGTERM) during a recording: the film is finished and
+# nothing temporary stays in the pictures folder.
+timeout 20 xdotool key shift+F12 || fail "xdotool could not type Shift+F12"
+said "het venster wordt opgenomen in"
+sleep 0.3
 kill -INT "$program"
 wait "$program"
 status=$?
 program=""
 [ $status -eq 0 ] || fail "Ctrl+C ended fourview with status $status"
+[ "$(grep -c "het venster is opgenomen als" "$work/fourview.log")" -eq 2 ] ||
+    fail "Ctrl+C did not finish the recording: $(cat "$work/fourview.log")"
+[ "$(ls "$work/home/Pictures"/fourview-*.gif | wc -l)" -eq 2 ] || fail "Ctrl+C: $(ls -A "$work/home/Pictures")"
+[ -z "$(ls -A "$work/home/Pictures" | grep '\.tmp$')" ] || fail "Ctrl+C left $(ls -A "$work/home/Pictures")"
 
 # In an English locale the window speaks English: the replay tool's English
 # picture for the same keys.
@@ -115,7 +124,15 @@ shoot "$work/window.png"
 "$compare" "$work/window.png" "$work/replay-en/final.png" >"$work/compare.log" ||
     fail "the English window differs from fourview-replay --taal en: $(cat "$work/compare.log")"
 echo "English locale: $(cat "$work/compare.log")"
-kill -INT "$program"
+timeout 20 xdotool key shift+F12 || fail "xdotool could not type Shift+F12"
+said "recording the window into"
+sleep 0.3
+kill -TERM "$program"
 wait "$program"
+status=$?
 program=""
+[ $status -eq 0 ] || fail "SIGTERM ended fourview with status $status"
+said "recorded the window as"
+[ "$(ls "$work/home/Pictures"/fourview-*.gif | wc -l)" -eq 3 ] || fail "SIGTERM: $(ls -A "$work/home/Pictures")"
+[ -z "$(ls -A "$work/home/Pictures" | grep '\.tmp$')" ] || fail "SIGTERM left $(ls -A "$work/home/Pictures")"
 echo "PASS"

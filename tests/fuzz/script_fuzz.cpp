@@ -1,13 +1,15 @@
 // Bytes to the replay script reader. It reads the script, or stops with a
 // ScriptError and nothing else; the error names a line of the script that
-// holds a word (not only blanks or a comment), in one line of printable text,
-// and the script cut after that line stops there with the same error: what is
-// wrong lies on that line, not further on. A script that reads, written
-// again as a page writes its link, reads back as the same keys at the same
-// times; with a page's limit on keys it reads the same or stops at the first
-// key too many.
+// holds a word (not only blanks or a comment), or a byte of that line that no
+// script may hold, in one line of printable text, and the script cut after
+// that line stops there with the same error: what is wrong lies on that line,
+// not further on. A script that reads, written again as a page writes its
+// link, reads back as the same keys at the same times, also where the page
+// took each key a thousand times later; with a page's limit on keys it reads
+// the same or stops at the first key too many.
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
 #include <exception>
 #include <optional>
 #include <vector>
@@ -45,6 +47,16 @@ std::vector<std::string_view> linesOf(std::string_view text) {
     return lines;
 }
 
+// Whether the message names a byte of the line: "... op byte N" (the
+// reader's Dutch).
+bool namesByteOf(const std::string& message, std::string_view line) {
+    constexpr std::string_view opByte = " op byte ";
+    const size_t at = message.find(opByte);
+    if (at == std::string::npos) return false;
+    const long byte = std::strtol(message.c_str() + at + opByte.size(), nullptr, 10);
+    return byte >= 1 && size_t(byte) <= line.size();
+}
+
 bool holdsWord(std::string_view line) {
     for (char c : line) {
         if (c == '#') return false;
@@ -59,19 +71,30 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::optional<ScriptError> error = readWords(text);
     if (!error) {
         const Script script = readScript(text);
-        ScriptWriter writer;
-        for (const ScriptItem& it : script.items) writer.item(it);
-        const Script back = readScript(writer.text());
-        const std::string what = "script \"" + shown(text.substr(0, 300)) + "\" written as \"" +
-                                 shown(std::string_view(writer.text()).substr(0, 300)) + "\": ";
-        std::vector<const ScriptItem*> keys;
+        std::vector<ScriptItem> keys;
         for (const ScriptItem& it : script.items)
-            if (it.kind == ScriptItem::Kind::key) keys.push_back(&it);
-        FUZZ_CHECK(back.items.size() == keys.size(), what + "another number of keys");
-        for (size_t i = 0; i < keys.size(); ++i)
-            FUZZ_CHECK(back.items[i].key == keys[i]->key && back.items[i].timed == keys[i]->timed &&
-                           back.items[i].delay == keys[i]->delay,
-                       what + "key " + std::to_string(i + 1) + " differs");
+            if (it.kind == ScriptItem::Kind::key) keys.push_back(it);
+        for (const double later : {1.0, 1000.0}) {
+            ScriptWriter writer;
+            for (ScriptItem& it : keys) {
+                it.delay *= later;
+                writer.item(it);
+            }
+            const std::string what = "script \"" + shown(text.substr(0, 300)) + "\" written as \"" +
+                                     shown(std::string_view(writer.text()).substr(0, 300)) + "\": ";
+            Script back;
+            try {
+                back = readScript(writer.text());
+            } catch (const ScriptError& e) {
+                fuzzFailure(what + "refused: " + e.message);
+            }
+            FUZZ_CHECK(back.items.size() == keys.size(), what + "another number of keys");
+            for (size_t i = 0; i < keys.size(); ++i)
+                FUZZ_CHECK(back.items[i].key == keys[i].key && back.items[i].timed == keys[i].timed &&
+                               back.items[i].delay == keys[i].delay,
+                           what + "key " + std::to_string(i + 1) + " differs");
+        }
+        const std::string what = "script \"" + shown(text.substr(0, 300)) + "\": ";
         constexpr size_t limit = 8;
         try {
             FUZZ_CHECK(readScript(text, limit).keys == script.keys && script.keys <= limit,
@@ -86,7 +109,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                              " \"" + shown(error->message) + "\": ";
     FUZZ_CHECK(error->line >= 1 && size_t(error->line) <= lines.size(),
                what + "the script has " + std::to_string(lines.size()) + " lines");
-    FUZZ_CHECK(holdsWord(lines[size_t(error->line) - 1]), what + "that line holds no word");
+    const std::string_view line = lines[size_t(error->line) - 1];
+    FUZZ_CHECK(holdsWord(line) || namesByteOf(error->message, line), what + "that line holds no word");
     FUZZ_CHECK(!error->message.empty(), what + "no message");
     for (unsigned char c : error->message) FUZZ_CHECK(c >= 32 && c < 127, what + "the message is not plain text");
 

@@ -42,11 +42,57 @@ depends=$(dpkg-deb --field "$deb" Depends)
 for lib in libsdl2 libpng libgif; do
     case "$depends" in *"$lib"*) ;; *) fail "Depends names no $lib: $depends" ;; esac
 done
+# The C library: the newest symbol version the four programs take is the
+# version the package depends on and the one the README names.
+dpkg-deb -x "$deb" "$work/glibc"
+needed=$(for p in fourview fourview2 fourview-replay fourview2-replay; do objdump -T "$work/glibc/usr/bin/$p"; done |
+         grep -o 'GLIBC_[0-9.]*' | sed 's/GLIBC_//' | sort -uV | tail -n 1)
+rm -rf "$work/glibc"
+libc=$(echo "$depends" | sed -n 's/.*libc6 (>= \([0-9.]*\)).*/\1/p')
+[ -n "$needed" ] && [ "$libc" = "$needed" ] || fail "the programs need glibc $needed, the package depends on libc6 >= $libc"
+grep -q "needs glibc $needed or later" "$top/README.md" || fail "the README does not say the package needs glibc $needed or later"
 [ "$(dpkg-deb --field "$deb" Recommends)" = xdg-user-dirs ] || fail "Recommends is not xdg-user-dirs: $(dpkg-deb --field "$deb" Recommends)"
 description=$(dpkg-deb --field "$deb" Description)
 for word in Dutch English 'fourview(1)' 'fourview2(1)' 'fourview-replay(1)' 'fourview2-replay(1)' fourview.html; do
     case "$description" in *"$word"*) ;; *) fail "the description does not name $word" ;; esac
 done
+# Every language of a PO file everywhere: by its name and in --taal in the
+# description, in the man pages' synopsis, and as a translation in the
+# desktop entries and the metainfo.
+choice=nl
+for po in "$top"/po/*.po; do
+    code=$(basename "$po" .po)
+    choice="$choice|$code"
+    team=$(sed -n 's/^"Language-Team: \(.*\)\\n"$/\1/p' "$po")
+    case "$description" in *"$team"*) ;; *) fail "the description does not name $team" ;; esac
+done
+case "$description" in *"--taal $choice)"*) ;; *) fail "the description does not give --taal $choice" ;; esac
+dpkg-deb -x "$deb" "$work/languages"
+for page in fourview fourview-replay fourview2 fourview2-replay; do
+    synopsis=$(zcat "$work/languages/usr/share/man/man1/$page.1.gz" | sed -n '/^\.SH SYNOPSIS/,/^\.SH /p')
+    [ "$(echo "$synopsis" | grep -c 'taal')" -eq "$(echo "$synopsis" | grep -c "taal \" \" $choice ")" ] &&
+        echo "$synopsis" | grep -q "taal \" \" $choice " || fail "$page(1): the synopsis does not give --taal $choice"
+done
+for po in "$top"/po/*.po; do
+    code=$(basename "$po" .po)
+    [ "$code" = en ] && continue
+    for entry in "$work"/languages/usr/share/applications/*.desktop; do
+        for key in GenericName Comment Keywords; do
+            grep -q "^$key\[$code\]=" "$entry" || fail "$(basename "$entry") has no $key[$code]"
+        done
+    done
+    for m in "$work"/languages/usr/share/metainfo/*.xml; do
+        for element in summary p keyword; do
+            grep -q "<$element xml:lang=\"$code\">" "$m" || fail "$(basename "$m") has no <$element> in $code"
+        done
+    done
+done
+# No home page or screenshots on a placeholder host: without a public
+# address the metainfo names none.
+if grep -l '<url\|<screenshot' "$work"/languages/usr/share/metainfo/*.xml; then
+    fail "the metainfo names a home page or screenshots, and the project has no address"
+fi
+rm -rf "$work/languages"
 
 # Reproducible: packed again from the same build, the same bytes; unless
 # SOURCE_DATE_EPOCH says otherwise, every file is dated with the last commit.
@@ -59,6 +105,30 @@ if [ -z "${SOURCE_DATE_EPOCH:-}" ] && commit=$(git -C "$top" log -1 --format=%ct
     others=$(dpkg-deb --fsys-tarfile "$deb" | TZ=UTC tar -tv --full-time | grep -vF " $stamp ")
     [ -z "$others" ] || fail "files not dated with the last commit ($stamp): $(echo "$others" | head -n 3)"
 fi
+
+# Reproducible from any folder: the same sources, copied into two folders
+# of different names and depths and built there from scratch, give the same
+# package, byte for byte.
+epoch=${SOURCE_DATE_EPOCH:-$(git -C "$top" log -1 --format=%ct 2>/dev/null || date +%s)}
+rm -rf "$work/folders"
+for folder in "$work/folders/one/fourview" "$work/folders/another/place/src"; do
+    mkdir -p "$folder"
+    if git -C "$top" rev-parse --git-dir >/dev/null 2>&1; then
+        git -C "$top" ls-files -z | (cd "$top" && tar --null -T - -cf -) | tar -xf - -C "$folder"
+    else
+        (cd "$top" && tar --exclude='./build*' -cf - .) | tar -xf - -C "$folder"
+    fi
+    (export SOURCE_DATE_EPOCH=$epoch
+     cmake -S "$folder" -B "$folder/build" -DBUILD_TESTING=OFF >"$folder.log" 2>&1 &&
+         cmake --build "$folder/build" -j "${FOURVIEW_PACKAGE_JOBS:-4}" >>"$folder.log" 2>&1 &&
+         cpack --config "$folder/build/CPackConfig.cmake" -B "$folder/out" >>"$folder.log" 2>&1) ||
+        { tail -n 20 "$folder.log" >&2; fail "the package cannot be built in $folder"; }
+done
+one=$(ls "$work"/folders/one/fourview/out/fourview_*.deb 2>/dev/null) other=$(ls "$work"/folders/another/place/src/out/fourview_*.deb 2>/dev/null)
+if [ -n "$one" ] && [ -n "$other" ]; then
+    cmp -s "$one" "$other" || fail "the package built in another folder differs: $(cmp "$one" "$other")"
+fi
+rm -rf "$work/folders"
 
 # Hardening as the distributions check it, on all four programs. A program
 # is marked for control-flow protection only where every object linked into

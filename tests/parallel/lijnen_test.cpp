@@ -12,6 +12,7 @@
 
 #include "console/console.h"
 #include "console/parallel.h"
+#include "console/taal.h"
 #include "support/proef.h"
 
 namespace {
@@ -128,14 +129,19 @@ TEST(Delen, EnvironmentChoosesAtMostTheHardwaresThreads) {
     setThreadCount(0);
 }
 
-// What is no number of threads is said, with what is used in its place; a
-// number, however large, is capped in silence.
+// What is no number of threads is said, in the chosen language, with what is
+// used in its place; a number, however large, is capped in silence.
 TEST(Delen, ValueThatIsNoNumberOfThreadsIsSaid) {
     if (threadsFor("1", 15) == 15) GTEST_SKIP() << "a build without threads reads no FOURVIEW_THREADS";
+    zettaal(engels);
     for (const char* tekst : {"0", "-1", "abc", "4x", ""})
         EXPECT_EQ(threadsComplaint(tekst, 15),
                   "FOURVIEW_THREADS='" + std::string(tekst) + "' is not a number of threads; all 15 hardware threads are used");
     EXPECT_EQ(threadsComplaint("x", 0), "FOURVIEW_THREADS='x' is not a number of threads; 1 thread is used");
+    // The value as given, a % in it too.
+    EXPECT_EQ(threadsComplaint("%d%s", 2), "FOURVIEW_THREADS='%d%s' is not a number of threads; all 2 hardware threads are used");
+    zettaal(nederlands);
+    EXPECT_EQ(threadsComplaint("4x", 15), "FOURVIEW_THREADS='4x' is geen aantal threads; alle 15 hardwarethreads worden gebruikt");
     for (const char* tekst : {"1", "4", "16", "99999999999999999999"}) EXPECT_EQ(threadsComplaint(tekst, 15), "") << tekst;
     EXPECT_EQ(threadsComplaint(nullptr, 15), "");
 }

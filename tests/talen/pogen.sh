@@ -23,6 +23,8 @@ expected='    {"%s is klaar", "%s is done"},
     {"twee \"delen\"", "two \\ parts\011caf\202"},'
 [ "$(grep '^    {"' "$work/t.cpp" | grep -v '"xx"\|{"%d toets"')" = "$expected" ] || fail "the C++ table is: $(cat "$work/t.cpp")"
 grep -q '{"xx", paren_xx, 5, meervouden_xx, 1, vorm_xx}' "$work/t.cpp" || fail "the language is not listed with its 5 texts and 1 plural"
+# A text of the package only (cmake/) is in neither table.
+if grep -q '"pakket"' "$work/t.cpp" "$work/t.js"; then fail "a text of the package only is in a table"; fi
 grep -q '{"%d toets", {"%d klawisz", "%d klawisze", "%d klawiszy", }, 3}' "$work/t.cpp" || fail "the plural forms: $(cat "$work/t.cpp")"
 grep -q 'return int((n==1 ? 0 : n%10>=2 && n%10<=4 ? 1 : 2));' "$work/t.cpp" || fail "the plural rule: $(cat "$work/t.cpp")"
 # The page's table: the texts of the page's files, or of no file named, as

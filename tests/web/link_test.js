@@ -92,10 +92,10 @@ async function canvasPicture(page, name) {
     return file;
 }
 
-function replayPicture(program, words, name) {
+function replayPicture(program, words, name, taal = 'nl') {
     const out = path.join(workDir, name);
     fs.rmSync(out, { recursive: true, force: true });
-    execFileSync(tools[program], ['-', out], { input: words });
+    execFileSync(tools[program], ['--taal', taal, '-', out], { input: words });
     return path.join(out, 'final.png');
 }
 
@@ -406,6 +406,22 @@ async function recorded(browser) {
     await waiting(again, 6);
     if (!same(await canvasPicture(again, 'recorded-escape-again'), shot)) fail('the link opens on another picture');
     if (await linkWords(again) !== escaped) fail(`the link's page holds "${await linkWords(again)}"`);
+
+    // A key a day after the start, then two typed: the link says the day in
+    // words that read back, and its page plays the same keys.
+    page = await open(browser, pageUrl('fourview', '#keys=wait%2086400%20a'));
+    await waiting(page, 1);
+    for (const [i, k] of ['Escape', 'Escape'].entries()) {
+        await page.keyboard.press(k);
+        await waiting(page, 2 + i);
+    }
+    const day = await linkWords(page);
+    if (day !== 'wait 86400 a esc esc') fail(`a key a day after the start: the link holds "${day}"`);
+    const dayAgain = await open(browser, await page.$eval('#link', (a) => a.href));
+    await waiting(dayAgain, 3);
+    const said = await dayAgain.$eval('#melding', (e) => (e.hidden ? '' : e.textContent));
+    if (said) fail(`the link of a key a day later is refused: ${said}`);
+    if (await linkWords(dayAgain) !== day) fail(`the link of a key a day later plays as "${await linkWords(dayAgain)}"`);
 }
 
 // --- bad ---
@@ -423,8 +439,15 @@ async function bad(browser) {
         { name: 'two arrows', fragment: 'keys=' + encodeURIComponent('up ↑↓ "é"'), says: 'keys:1: onbekende toets ↑↓' },
         { name: 'a 1 MB fragment', fragment: 'keys=' + 'x'.repeat(1 << 20),
           says: 'keys:1: onbekende toets ' + 'x'.repeat(40) + '...' },
+        // What a link could not hold again is no key: a NUL, alone or in a
+        // text, and a byte-order mark after the start.
+        { name: 'a NUL', fragment: 'keys=%00', says: 'keys:1: NUL op byte 1' },
+        { name: 'a mark, in English', fragment: 'taal=en&keys=enter%20%EF%BB%BF', taal: 'en',
+          says: 'keys:1: byte-order mark at byte 7: one may' },
+        { name: 'a NUL in a text', fragment: 'keys=up%0A%22a%00%22', says: 'keys:2: NUL op byte 3' },
+        { name: 'a mark after the start', fragment: 'keys=enter%20%EF%BB%BF', says: 'keys:1: bytevolgordemarkering op byte 7' },
     ];
-    const first = replayPicture('fourview', '', 'bad-first');
+    const first = { nl: replayPicture('fourview', '', 'bad-first'), en: replayPicture('fourview', '', 'bad-first-en', 'en') };
     for (const c of cases) {
         const page = await open(browser, pageUrl('fourview', '#' + c.fragment));
         await waiting(page, 0);
@@ -437,7 +460,7 @@ async function bad(browser) {
         const m = await page.$eval('#melding', (e) => ({ wide: e.scrollWidth > e.clientWidth, style: getComputedStyle(e).textOverflow }));
         const screen = await box(page, '#scherm'), under = await box(page, '#melding');
         if (m.wide || m.style === 'ellipsis' || overlap(screen, under)) fail(`${c.name}: the message is cut or over the screen: ${JSON.stringify(m)}`);
-        if (!same(await canvasPicture(page, 'bad'), first)) fail(`${c.name}: the page does not start from its first screen`);
+        if (!same(await canvasPicture(page, 'bad'), first[c.taal || 'nl'])) fail(`${c.name}: the page does not start from its first screen`);
         if (page.errors.length) fail(`${c.name}: the page threw: ${page.errors.join('; ')}`);
         // It goes on as a page without a link does.
         await page.keyboard.press('a');

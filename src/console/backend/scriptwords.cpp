@@ -30,6 +30,31 @@ const std::map<std::string, Key>& namedKeys() {
 // the program would last for ever.
 constexpr double longestSeconds = 86400;
 
+// A byte that no script may hold: one that is no part of UTF-8, a NUL (a
+// page's link ends at one), or a byte-order mark anywhere but at the very
+// start. Its place on its line, counted from 1, and what it is.
+struct BadByte {
+    size_t byte = 0;
+    enum class Kind { none, notUtf8, nul, mark } kind = Kind::none;
+};
+
+// The first such byte of the line that starts at `from`.
+BadByte badByte(std::string_view script, size_t from) {
+    const bool mark = from == 0 && script.starts_with("\xef\xbb\xbf");
+    for (size_t j = mark ? 3 : from; j < script.size() && script[j] != '\n';) {
+        const size_t at = j;
+        if (script[j] == '\0') return {at - from + 1, BadByte::Kind::nul};
+        if (static_cast<unsigned char>(script[j]) < 0x80) {
+            ++j;
+            continue;
+        }
+        const char32_t c = nextUtf8(script, j);
+        if (j == at + 1) return {at - from + 1, BadByte::Kind::notUtf8};
+        if (c == U'\uFEFF') return {at - from + 1, BadByte::Kind::mark};
+    }
+    return {};
+}
+
 // A word as an error message shows it: bytes outside printable ASCII as
 // \xNN, so that the message stays one line of plain text, and a long word
 // cut short, so that it stays a short line.
@@ -86,8 +111,19 @@ Script readScript(std::string_view script, size_t maxKeys) {
     Script out;
     double gap = Script::defaultGap, extra = 0;
     int line = 1, wordLine = 1;
-    size_t i = 0;
+    // A byte-order mark at the very start says UTF-8 and is no word.
+    size_t i = script.starts_with("\xef\xbb\xbf") ? 3 : 0;
     auto fail = [&](const std::string& what) { throw ScriptError{line, what}; };
+    // Each line is checked whole before its first word is read.
+    auto checkLine = [&](size_t from) {
+        const BadByte bad = badByte(script, from);
+        const std::string byte = std::to_string(bad.byte);
+        if (bad.kind == BadByte::Kind::notUtf8) fail(vertaalmet("geen UTF-8 op byte %s", {byte}));
+        if (bad.kind == BadByte::Kind::nul) fail(vertaalmet("NUL op byte %s", {byte}));
+        if (bad.kind == BadByte::Kind::mark)
+            fail(vertaalmet("bytevolgordemarkering op byte %s: die mag alleen aan het begin van het script staan", {byte}));
+    };
+    checkLine(0);
     auto addKey = [&](const Key& k, bool timed, double seconds) {
         if (out.keys == maxKeys) fail(vertaalmet("meer dan %s toetsen", {std::to_string(maxKeys)}));
         ScriptItem it;
@@ -99,14 +135,21 @@ Script readScript(std::string_view script, size_t maxKeys) {
         out.items.push_back(it);
         ++out.keys;
     };
-    // Reads the next white-space separated word; false at the end.
-    auto word = [&](std::string& w) {
+    // Reads the next white-space separated word; false at the end. An
+    // argument stands on the line of its word: on a later line, or after a
+    // comment, there is none.
+    auto word = [&](std::string& w, bool argument = false) {
         for (;;) {
             while (i < script.size() && std::isspace(static_cast<unsigned char>(script[i]))) {
-                if (script[i] == '\n') ++line;
+                if (script[i] == '\n') {
+                    if (argument) return false;
+                    ++line;
+                    checkLine(i + 1);
+                }
                 ++i;
             }
             if (i < script.size() && script[i] == '#') {
+                if (argument) return false;
                 while (i < script.size() && script[i] != '\n') ++i;
                 continue;
             }
@@ -147,14 +190,16 @@ Script readScript(std::string_view script, size_t maxKeys) {
         if (w == "gap" || w == "wait") {
             std::string arg;
             double s = 0;
-            if (!word(arg) || !readSeconds(arg, s)) failHere(vertaalmet("'%s' wil een aantal seconden, 0 tot 86400", {w}));
+            if (!word(arg, true) || !readSeconds(arg, s)) failHere(vertaalmet("'%s' wil een aantal seconden, 0 tot 86400", {w}));
             if (w == "gap") gap = s;
             else extra += s;
             continue;
         }
         if (w == "shot" || w == "movie") {
             std::string name;
-            if (!word(name) || !validShotName(name)) failHere(vertaalmet("'%s' wil een naam van letters, cijfers, '_' en '-'", {w}));
+            if (!word(name, true) || !validShotName(name)) failHere(vertaalmet("'%s' wil een naam van letters, cijfers, '_' en '-'", {w}));
+            if (name.size() > longestName)
+                failHere(vertaalmet("'%s' wil een naam van hoogstens %s tekens", {w, std::to_string(longestName)}));
             ScriptItem it;
             it.kind = w == "shot" ? ScriptItem::Kind::shot : ScriptItem::Kind::movie;
             it.name = name;
@@ -208,7 +253,8 @@ std::string scriptWord(const Key& k) {
     for (const auto& [name, key] : namedKeys())
         if (key == k) return name;
     if (isUtf8Character(k)) return "\"" + k + "\"";
-    if (k.size() != 1 || k[0] == '\n') return {};
+    // A line end, a NUL or a byte of UTF-8 on its own would not read back.
+    if (k.size() != 1 || k[0] == '\n' || k[0] == '\0' || static_cast<unsigned char>(k[0]) >= 0x80) return {};
     const unsigned char c = static_cast<unsigned char>(k[0]);
     if (c == '"') return "\"\\\"\"";
     // A word alone, or a text of one character where a word would start a
@@ -218,6 +264,11 @@ std::string scriptWord(const Key& k) {
 
 std::string secondsWord(double seconds) {
     char buf[40];
+    // Whole seconds as whole numbers, where %g would give 8.64e+04.
+    if (seconds == std::floor(seconds) && seconds >= 0 && seconds <= 1e15) {
+        std::snprintf(buf, sizeof buf, "%.0f", seconds);
+        return buf;
+    }
     for (int digits = 1; digits <= 17; ++digits) {
         std::snprintf(buf, sizeof buf, "%.*g", digits, seconds);
         if (std::strtod(buf, nullptr) == seconds) break;
@@ -232,7 +283,7 @@ namespace {
 bool textCharacter(const Key& k) {
     if (k.size() != 1) return isUtf8Character(k);
     const unsigned char c = static_cast<unsigned char>(k[0]);
-    return c >= ' ' && c != 127;
+    return c >= ' ' && c < 127;
 }
 
 std::string inText(char c) { return c == '"' || c == '\\' ? std::string{'\\', c} : std::string(1, c); }
@@ -259,8 +310,28 @@ bool ScriptWriter::joinText(const Key& k) {
     return true;
 }
 
+// `wait` words that make `base` seconds (a gap or a timed key's) into
+// `seconds`, longer than a day: waits of a day and one for the rest, which
+// the reader adds up to the same number.
+void ScriptWriter::waits(double base, double seconds) {
+    double extra = 0;
+    while (base + (extra + longestSeconds) < seconds) {
+        word("wait " + secondsWord(longestSeconds));
+        extra += longestSeconds;
+    }
+    double rest = std::clamp(seconds - base - extra, 0.0, longestSeconds);
+    for (int step = 0; step < 64 && base + (extra + rest) != seconds; ++step) {
+        const double next = std::nextafter(rest, base + (extra + rest) < seconds ? longestSeconds : 0.0);
+        if (next == rest) break;
+        rest = next;
+    }
+    if (rest > 0) word("wait " + secondsWord(rest));
+}
+
 void ScriptWriter::waited(const Key& k, double delay) {
-    if (delay != gap_) {
+    if (delay > longestSeconds) {
+        waits(gap_, delay);
+    } else if (delay != gap_) {
         word("gap " + secondsWord(delay));
         gap_ = delay;
     }
@@ -275,6 +346,10 @@ void ScriptWriter::waited(const Key& k, double delay) {
 }
 
 void ScriptWriter::timed(const Key& k, double seconds) {
+    if (seconds > longestSeconds) {
+        waits(longestSeconds, seconds);
+        seconds = longestSeconds;
+    }
     const std::string w = scriptWord(k), at = "@" + secondsWord(seconds);
     ++keys_;
     word(w + at);

@@ -34,7 +34,13 @@ struct Script {
     static constexpr double defaultGap = 0.25;  // seconds between a patient user's keys
 };
 
-// Reads script words (throws ScriptError). More keys than maxKeys are refused
+// The longest name of a shot or a film: with ".png" or ".gif" it is a name
+// that every usual file system takes (255 bytes).
+constexpr size_t longestName = 251;
+
+// Reads script words (throws ScriptError). The script is UTF-8, without a
+// NUL, with a byte-order mark only at its start; the argument of `gap`,
+// `wait`, `shot` and `movie` stands on the word's line. More keys than maxKeys are refused
 // on the line of the first key too many.
 Script readScript(std::string_view text, size_t maxKeys = size_t(-1));
 
@@ -76,6 +82,7 @@ private:
     size_t textAt_ = std::string::npos;
     size_t textTime_ = 0;
     void word(const std::string& w);
+    void waits(double base, double seconds);
     bool joinText(const Key& k);
 };
 

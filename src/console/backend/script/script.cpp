@@ -49,14 +49,17 @@ std::string readScriptText(const std::string& path) {
     else if (S_ISDIR(st.st_mode)) error = EISDIR;
     std::string text;
     char buffer[65536];
-    while (error == 0) {
+    bool tooLarge = error == 0 && S_ISREG(st.st_mode) && size_t(st.st_size) > largestScript;
+    while (error == 0 && !tooLarge) {
         const ssize_t n = ::read(fd, buffer, sizeof buffer);
-        if (n > 0) text.append(buffer, size_t(n));
+        if (n > 0) text.append(buffer, size_t(n)), tooLarge = text.size() > largestScript;
         else if (n == 0) break;
         else if (errno != EINTR) error = errno;
     }
     if (!standardInput) ::close(fd);
     if (error) throw failed(error);
+    if (tooLarge)
+        throw std::runtime_error(vertaalmet("kan %s niet lezen: groter dan %s MB", {shown, std::to_string(largestScript >> 20)}));
     return text;
 }
 

@@ -16,6 +16,8 @@
 // that cannot be read to its end (a folder, a read error at the start or
 // partway, standard input closed) throws std::runtime_error saying which and
 // why, so that nothing runs on part of one.
+// A script larger than largestScript is refused whole, before anything runs.
+constexpr size_t largestScript = size_t(32) << 20;
 std::string readScriptText(const std::string& path);
 
 // The program waits for a key and the script has none left.

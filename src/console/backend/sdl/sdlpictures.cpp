@@ -113,6 +113,7 @@ ScreenSaver::~ScreenSaver() {
 }
 
 void ScreenSaver::push(Job job) {
+    job.take = take_;
     {
         std::lock_guard lock(mutex_);
         if (job.kind == Job::Kind::frame) {
@@ -128,6 +129,10 @@ void ScreenSaver::savePicture(const Screen& s) {
     push({Job::Kind::picture, std::make_unique<Picture>(Picture::of(s)), 0, std::time(nullptr)});
 }
 
+void ScreenSaver::forgetLost() {
+    if (recording_ && lostTake_ == take_) recording_ = false;
+}
+
 void ScreenSaver::saveDrawing(const Screen& s) {
     Job job{Job::Kind::drawing, nullptr, 0, std::time(nullptr)};
     job.drawing = std::make_unique<Screen>(s);
@@ -136,7 +141,9 @@ void ScreenSaver::saveDrawing(const Screen& s) {
 
 void ScreenSaver::toggleRecording(const Screen& s, double seconds) {
     lastSeconds_ = seconds;
+    forgetLost();
     if (!recording_) {
+        ++take_;
         push({Job::Kind::start, std::make_unique<Picture>(Picture::of(s)), seconds, std::time(nullptr)});
     } else {
         push({Job::Kind::frame, std::make_unique<Picture>(Picture::of(s)), seconds, 0});
@@ -146,6 +153,7 @@ void ScreenSaver::toggleRecording(const Screen& s, double seconds) {
 }
 
 void ScreenSaver::endRecording(double seconds) {
+    forgetLost();
     if (!recording_) return;
     lastSeconds_ = std::max(lastSeconds_, seconds);
     push({Job::Kind::stop, nullptr, lastSeconds_, 0});
@@ -153,6 +161,7 @@ void ScreenSaver::endRecording(double seconds) {
 }
 
 void ScreenSaver::shown(const Screen& s, double seconds) {
+    forgetLost();
     if (!recording_) return;
     lastSeconds_ = seconds;
     push({Job::Kind::frame, std::make_unique<Picture>(Picture::of(s)), seconds, 0});
@@ -184,6 +193,12 @@ void ScreenSaver::work() {
 }
 
 void ScreenSaver::run(Job& job) {
+    // Temporary files that an earlier window, killed, left in the pictures
+    // folder go before this one writes there.
+    if (!tidied_ && (job.kind == Job::Kind::picture || job.kind == Job::Kind::drawing || job.kind == Job::Kind::start)) {
+        ruimOudeTijdelijkeOp(picturesFolder());
+        tidied_ = true;
+    }
     switch (job.kind) {
         case Job::Kind::picture: {
             const std::string path = freeName(picturesFolder(), program_, job.when, ".png");
@@ -221,6 +236,7 @@ void ScreenSaver::run(Job& job) {
                 std::fprintf(stderr, vertaalformaat("%s: het venster wordt opgenomen in %s\n").c_str(), program_.c_str(), path.c_str());
             } catch (const SchrijfFout& e) {
                 gif_.reset();
+                lostTake_ = job.take;
                 cannotRecord(e);
             }
             return;
@@ -231,6 +247,7 @@ void ScreenSaver::run(Job& job) {
                     gif_->frame(*job.picture, job.seconds);
                 } catch (const SchrijfFout& e) {
                     gif_.reset();  // the film is given up; nothing appears under its name
+                    lostTake_ = job.take;
                     cannotRecord(e);
                 }
             }

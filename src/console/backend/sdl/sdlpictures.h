@@ -5,6 +5,7 @@
 // stops a GIF of everything shown, both in the user's pictures folder. The
 // files are written by a thread of their own, from copies of the screen, so
 // that drawing never waits for them. A file appears whole or not at all.
+#include <atomic>
 #include <condition_variable>
 #include <ctime>
 #include <deque>
@@ -43,7 +44,7 @@ public:
     // Starts a recording with this screen, or ends it; seconds on a clock
     // that does not go back.
     void toggleRecording(const Screen& s, double seconds);
-    bool recording() const { return recording_; }
+    bool recording() const { return recording_ && lostTake_ != take_; }
     // Ends a recording at this moment, the picture shown last lasting until
     // then (the window closes).
     void endRecording(double seconds);
@@ -58,17 +59,25 @@ private:
         std::unique_ptr<Picture> picture;
         double seconds = 0;
         std::time_t when = 0;
+        unsigned take = 0;  // the recording it belongs to
         std::unique_ptr<Screen> drawing;  // a drawing's screen, its record with it
     };
     std::string program_;
     bool recording_ = false;
     double lastSeconds_ = 0;  // the latest moment given
+    // Recordings are counted (take_, the main thread's); the worker sets
+    // lostTake_ to the one that could not start or was given up: that one
+    // is no recording any more, and the next Shift+F12 starts one.
+    unsigned take_ = 0;
+    std::atomic<unsigned> lostTake_{0};
+    void forgetLost();
 
     std::mutex mutex_;
     std::condition_variable wake_, done_;
     std::deque<Job> jobs_;
     size_t queuedFrames_ = 0;
     bool busy_ = false, quit_ = false;
+    bool tidied_ = false;  // the worker's: stale temporary files removed
     std::thread worker_;
 
     // Owned by the worker.

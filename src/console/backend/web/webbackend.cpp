@@ -9,6 +9,7 @@
 
 #include "console/backend/picture/svg.h"
 #include "console/cp437.h"
+#include "console/taal.h"
 #include "console/utf8.h"
 #if defined(__wasm_simd128__)
 #include <wasm_simd128.h>
@@ -65,6 +66,11 @@ Key takeKey(bool polling) {
 Script linkScript() {
     const int length = fv_link_length();
     if (length < 0) return {};
+    // What is wrong with the keys is said in the page's language, chosen
+    // here already: the link is read before the program starts.
+    char code[16];
+    const int n = fv_language(code, int(sizeof code));
+    if (!zettalen(talenvanlijst(std::string(code, size_t(n > 0 ? n : 0))))) zettaal(nederlands);
     std::string words(size_t(length) + 1, '\0');
     fv_link_copy(words.data(), length + 1);
     words.resize(size_t(length));
