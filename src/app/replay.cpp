@@ -184,7 +184,7 @@ int main(int argc, char** argv) {
             // Every shot's drawing as a vector picture too: the record is kept.
             script.svgWritten = [](const std::string& path, size_t bytes) {
                 if (bytes > largeSvg)
-                    std::fprintf(stderr, "%s: %s is %zu MB, large for most viewers\n", programName(), path.c_str(),
+                    std::fprintf(stderr, vertaalformaat("%s: %s is groot (%zu MB): niet elk programma toont het vlot\n").c_str(), programName(), path.c_str(),
                                  (bytes + (size_t(1) << 19)) >> 20);
             };
             recordDrawing(true);
