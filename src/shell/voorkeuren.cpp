@@ -248,8 +248,8 @@ void kiesscanbeurten() {
 void kieslijnkleur() {
     bewerk({9, 48, voorkeur.lijnkleur, 1,
             [] {
-                if (voorkeur.lijnkleur < lijnkleurFamilies) voorkeur.lijnkleur = lijnkleurFamilies;
-                if (voorkeur.lijnkleur > lijnkleurFaseModulus) voorkeur.lijnkleur = lijnkleurFaseModulus;
+                if (voorkeur.lijnkleur < float(lijnkleurFamilies)) voorkeur.lijnkleur = float(lijnkleurFamilies);
+                if (voorkeur.lijnkleur > float(lijnkleurFaseModulus)) voorkeur.lijnkleur = float(lijnkleurFaseModulus);
             },
             lijnkleurwaarde});
 }
