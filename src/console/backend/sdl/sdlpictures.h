@@ -60,7 +60,7 @@ private:
         double seconds = 0;
         std::time_t when = 0;
         unsigned take = 0;  // the recording it belongs to
-        std::unique_ptr<Screen> drawing;  // a drawing's screen, its record with it
+        std::unique_ptr<Screen> drawing{};  // a drawing's screen, its record with it
     };
     std::string program_;
     bool recording_ = false;
