@@ -21,6 +21,11 @@ struct Keuzelijst {
     std::function<bool(Keuzetoets, float h)> actie;
 };
 
+// The width of a menu's key hint on row 28: the main menu's and the figure
+// menu's from column 1, and what is printed over them (the end question's
+// hint from column 5, the busy line) filled out to it.
+constexpr size_t hintbreedte = 52;
+
 // Runs the loop; returns the chosen index.
 float keuzelus(const Keuzelijst& lijst);
 

@@ -117,12 +117,14 @@ std::string vertaal(std::string_view nl) {
     return std::string(nl);
 }
 
+void noteerbreedte(std::string_view nl, size_t breedte) {
+    const std::lock_guard<std::mutex> slot(ontbrekendslot);
+    size_t& b = breedtes[std::string(nl)];
+    b = std::max(b, breedte);
+}
+
 std::string vertaal(std::string_view nl, size_t breedte) {
-    {
-        const std::lock_guard<std::mutex> slot(ontbrekendslot);
-        size_t& b = breedtes[std::string(nl)];
-        b = std::max(b, breedte);
-    }
+    noteerbreedte(nl, breedte);
     std::string t = vertaal(nl);
     if (t.size() < breedte) t.append(breedte - t.size(), ' ');
     return t;

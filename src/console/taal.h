@@ -68,9 +68,13 @@ std::string onbekendetaal(std::string_view code);
 // title, trailing spaces not counted.
 std::string onderstreping(std::string_view nlregel, std::string_view nltitel, std::string_view titel);
 // The texts looked up as a field of a width (vertaal with a width,
-// vertaalveld) and the widest of it: what a translator's note on the text
+// vertaalveld) or noted as one (noteerbreedte) and the widest of it: what a translator's note on the text
 // says, and the tests hold the PO files' notes to it.
 std::map<std::string, size_t> veldbreedtes();
+// Records that nl stands in a field of breedte characters without filling it
+// out: a text that has to fit its field (the room before the next text) and
+// that a translator is told the width of, as vertaal with a width records it.
+void noteerbreedte(std::string_view nl, size_t breedte);
 // The Dutch texts looked up without a translation in the chosen language
 // (the first of the chosen ones) since the language was last chosen.
 const std::set<std::string>& onvertaald();

@@ -79,6 +79,11 @@ void legendekleur(const Rij& rij, int i) {
     }
 }
 
+// The legend stands on row 2 from column 27 and ends two columns before the
+// name of the lines' colouring at column 60, so that the two read apart.
+constexpr int legendebegin = 27, naamkolom = 60;
+constexpr size_t legenderuimte = naamkolom - 2 - legendebegin;
+
 const Rij* rijvanfiguur() {
     for (const Rij& r : curvetabel)
         if (toestand.figuurnr == float(r.figuurnr)) return &r;
@@ -92,8 +97,9 @@ void karlijnen() {
     const Rij* rij = rijvanfiguur();
     if (!rij) return;
 
-    locate(2, 27);
+    locate(2, legendebegin);
     for (int i = 0; i < rij->aantallabels; ++i) {
+        noteerbreedte(rij->labels[size_t(i)].tekst, legenderuimte);
         legendekleur(*rij, i);
         if (i + 1 < rij->aantallabels) print(vertaal(rij->labels[size_t(i)].tekst));
         else printLine(vertaal(rij->labels[size_t(i)].tekst));

@@ -51,7 +51,9 @@ void kiesfiguur() {
     }
     locate(28, 1);
     setColor(3);
-    print(vertaal("     >>> Kies en selecteer figuur met pijltoetsen <<<"));
+    constexpr const char* hint = "     >>> Kies en selecteer figuur met pijltoetsen <<<";
+    noteerbreedte(hint, hintbreedte);
+    print(vertaal(hint));
     melodie("p21l21o3dp21fp21g");
 
     lijst.eerste = 0;

@@ -60,12 +60,20 @@ void statusregel() {
 }
 
 // The title from column 27, and the legend after it when the frame shows
-// one, both before the messages at column 60, with a column between.
+// one, both before the messages at column 60. A figure's title fits beside
+// the legend with two columns before the messages, so that the two read
+// apart; a typed function's title is cut where the legend still ends before
+// them.
+constexpr int titelbegin = 27, meldingkolom = 60;
+constexpr int legendebreedte = 8;  // "   X   Y"
+constexpr int titelbreedte = meldingkolom - 2 - legendebreedte - titelbegin;
+
 void titel() {
-    locate(1, 27);
+    locate(1, titelbegin);
     tekstkleur(7);
     const bool legende = aan(optieEenheidsvlakken) || aan(optieAssen) || toestand.figuurnr == 0;
-    print(figuurtitelin(legende ? 25 : 32));
+    noteerbreedte(toestand.figuurtitel, titelbreedte);
+    print(figuurtitelin(legende ? titelbreedte + 2 : meldingkolom - 1 - titelbegin));
 }
 
 void legendetekst() {
@@ -76,7 +84,7 @@ void legendetekst() {
 }
 
 void melding(const char* tekst) {
-    locate(1, 60);
+    locate(1, meldingkolom);
     setColor(3);
     printLine(vertaalveld(tekst));
 }

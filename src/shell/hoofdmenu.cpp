@@ -39,7 +39,7 @@ bool eindbevestiging() {
     print(vertaal("     >>> Kies optie met cursortoetsen <<<"));
     setColor(3);
     locate(28, 5);
-    print(vertaal(" >>> ENTER = Niet stoppen <<<", 52));
+    print(vertaal(" >>> ENTER = Niet stoppen <<<", hintbreedte));
     setColor(15);
     locate(25, 5);
     print(vertaal(zekervraag));
@@ -53,6 +53,7 @@ bool eindbevestiging() {
     print(vertaal(zekervraag));
     locate(28, 1);
     setColor(3);
+    noteerbreedte(menuhint, hintbreedte);
     print(vertaal(menuhint));
     melodie(menumelodie);
     return false;
@@ -75,6 +76,7 @@ void hoofdmenu() {
     }
     locate(28, 1);
     setColor(3);
+    noteerbreedte(menuhint, hintbreedte);
     print(vertaal(menuhint));
     melodie(menumelodie);
 
@@ -96,10 +98,10 @@ void hoofdmenu() {
 
     switch (rondaf(toestand.menukeuze)) {
     case 0:
-        // 52 characters in all, so that the old prompt is gone.
+        // hintbreedte characters in all, so that the old prompt is gone.
         setColor(3);
         locate(28, 5);
-        print(vertaal(" >>> Even geduld...", 52));
+        print(vertaal(" >>> Even geduld...", hintbreedte));
         setColor(15);
         locate(25, 5);
         print(vertaal(" >>> Berekening van figuur <<<", 41));

@@ -356,7 +356,8 @@ std::map<std::string, std::string> ponotities(const std::string& taalcode) {
 }
 
 // A text that the program fills out to a width (a field printed over
-// another) tells its translator that width: its note says "N characters"
+// another), or that has to fit the room before the next text (a title beside
+// the legend, a menu's hint, a legend's labels), tells its translator that width: its note says "N characters"
 // with the width the code gives it, so that the note follows the code.
 TEST_P(Indeling, EveryFieldSaysItsWidth) {
     const Afloop& nl = afloop(std::string(nederlands));
