@@ -802,6 +802,7 @@ async function crispAt(page, ratio) {
     const shot = path.join(workDir, `ratio-${ratio}.png`);
     await page.screenshot(shot);
     console.log(`ratio ${ratio}: ${k.toFixed(3)} device pixels a screen pixel, ${crisp(shot, k, even, roomBottom, 'ratio ' + ratio)}`);
+    return { k, even };
 }
 
 // The centre of an element, clicked.
@@ -882,6 +883,28 @@ async function screen(browser) {
             } finally {
                 await b.close();
             }
+        }
+    }
+    // A phone's window at ratio 3, landscape and portrait: the whole 2 fit
+    // covers 1280 device pixels, not 1278 or 1281, in WebKit with the canvas
+    // painted on the CPU too (it stretched a box of 426.67 CSS pixels to
+    // whole CSS pixels).
+    for (const [w, h] of [[844, 390], [447, 844]]) {
+        const b = await launch(engine, engine === 'firefox' ? {} : { ratio: 3 });
+        try {
+            const p = await b.open(pageUrl('fourview'));
+            await waiting(p, 0);
+            await p.setInnerSize(w, h, 3);
+            try {
+                await p.waitFor(([w, h]) => innerWidth === w && innerHeight === h, [w, h], 10000);
+            } catch (e) {
+                fail(`the window was not made ${w}x${h}: ${await p.evaluate(() => [innerWidth, innerHeight])}`);
+            }
+            await p.evaluate(drawCheckerboard);
+            const { k, even } = await crispAt(p, 3);
+            if (k !== 2 || even) fail(`window ${w}x${h} at ratio 3: fitted ${k}${even ? ' evenly' : ''}, not whole 2`);
+        } finally {
+            await b.close();
         }
     }
     // A room smaller than the screen: it shrinks to fit, smoothly, beside
