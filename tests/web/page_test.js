@@ -870,9 +870,8 @@ async function screen(browser) {
         // as a picture (blended edges whatever the page does), and WebKitGTK
         // scales by whole factors only, set at its start: so each ratio is a
         // browser of its own on a screen of that ratio. WebKit's canvas is
-        // its accelerated one here, as it draws by default: the unaccelerated
-        // one is stretched to whole CSS pixels (at ratio 3 the screen of
-        // 853.33 CSS pixels came out 2562 device pixels wide, not 2560).
+        // its accelerated one here, as it draws by default; the phone's
+        // windows below take the one painted on the CPU.
         for (const ratio of engine === 'webkit' ? ratios.filter(Number.isInteger) : ratios) {
             const b = await launch(engine, { ratio, acceleratedCanvas: true });
             try {
