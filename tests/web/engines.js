@@ -13,7 +13,8 @@
 // click(x, y) at a point in CSS pixels, pressWith(modifier, key), axTree()
 // (Chromium: the accessibility tree's nodes, as Accessibility.getFullAXTree
 // gives them), screenshot(file) of the viewport in device pixels, setViewport(width,
-// height, ratio) (WebKit: its ratio only), close().
+// height, ratio) (WebKit: its ratio only), setInnerSize(width, height, ratio):
+// the page's innerWidth and innerHeight, close().
 'use strict';
 const fs = require('fs');
 const os = require('os');
@@ -121,6 +122,20 @@ class PuppeteerPage {
     }
     screenshot(file) { return this.page.screenshot({ path: file }); }
     setViewport(width, height, ratio) { return this.page.setViewport({ width, height, deviceScaleFactor: ratio }); }
+    // Chromium: the window of a screen's ratio, made as much larger as its
+    // own parts take.
+    async setInnerSize(width, height, ratio) {
+        if (this.engine !== 'chromium') return this.setViewport(width, height, ratio);
+        const session = await this.page.createCDPSession();
+        try {
+            const { windowId, bounds } = await session.send('Browser.getWindowForTarget');
+            const [w, h] = await this.evaluate(() => [innerWidth, innerHeight]);
+            await session.send('Browser.setWindowBounds', { windowId, bounds: {
+                width: bounds.width + width - w, height: bounds.height + height - h } });
+        } finally {
+            await session.detach();
+        }
+    }
     close() { return this.page.close(); }
 }
 
@@ -146,9 +161,9 @@ async function puppeteerBrowser(engine, options) {
 }
 
 // ratio: a browser whose screen has that device-pixel ratio, in a window of
-// the screen check's size (its emulated ratio is a scaled picture, not a
+// the screen check's size or of window's (its emulated ratio is a scaled picture, not a
 // screen of that ratio).
-async function chromium({ autoplay = false, ratio = 0 } = {}) {
+async function chromium({ autoplay = false, ratio = 0, window = ratioWindow } = {}) {
     need(binaries.chromium, 'chromium');
     const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'fourview-chromium-'));
     const args = ['--disable-gpu', '--disable-background-networking', '--disable-component-update',
@@ -157,7 +172,7 @@ async function chromium({ autoplay = false, ratio = 0 } = {}) {
     if (process.getuid?.() === 0) args.push('--no-sandbox');  // Chromium's sandbox refuses root
     const options = { executablePath: binaries.chromium, userDataDir: profile, args };
     if (ratio) {
-        args.push('--force-device-scale-factor=' + ratio, `--window-size=${ratioWindow.width},${ratioWindow.height}`);
+        args.push('--force-device-scale-factor=' + ratio, `--window-size=${window.width},${window.height}`);
         options.defaultViewport = null;
     }
     const b = await puppeteerBrowser('chromium', options);
@@ -278,13 +293,21 @@ class WebDriverPage {
         if (ratio !== await this.evaluate(() => window.devicePixelRatio)) throw new Error('WebKit: the ratio is fixed at launch');
         await this.call('POST', '/window/rect', { width, height });
     }
+    // The page's own width and height (innerWidth, innerHeight): the window
+    // as much larger as MiniBrowser's bar takes.
+    async setInnerSize(width, height, ratio) {
+        const rect = await this.call('GET', '/window/rect');
+        const [w, h] = await this.evaluate(() => [innerWidth, innerHeight]);
+        await this.setViewport(rect.width + width - w, rect.height + height - h, ratio);
+    }
     async close() { await this.call('POST', '/url', { url: 'about:blank' }); }
 }
 
 // ratio: a whole device-pixel ratio for the screen (GTK scales only by
-// whole factors), in a window of the screen check's size. acceleratedCanvas:
+// whole factors), in a window of the screen check's size or of window's
+// (the window's outer size: MiniBrowser's own bar takes some). acceleratedCanvas:
 // the canvas drawn by Skia's GPU side, as WebKit does by default.
-async function webkit({ ratio = 0, acceleratedCanvas = false } = {}) {
+async function webkit({ ratio = 0, acceleratedCanvas = false, window = ratioWindow } = {}) {
     need(binaries.webkitDriver, 'webkit');
     need(binaries.miniBrowser, 'webkit');
     const xvfb = await startXvfb();
@@ -338,7 +361,7 @@ async function webkit({ ratio = 0, acceleratedCanvas = false } = {}) {
         }
         const call = (method, where, body) => request(method, `/session/${session.sessionId}${where}`, body);
         await call('POST', '/timeouts', { script: 60000 });
-        await call('POST', '/window/rect', ratio ? ratioWindow : viewport);
+        await call('POST', '/window/rect', ratio ? window : viewport);
         return {
             engine: 'webkit',
             version: `WebKitGTK ${session.capabilities.browserVersion}`,

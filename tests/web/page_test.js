@@ -802,6 +802,7 @@ async function crispAt(page, ratio) {
     const shot = path.join(workDir, `ratio-${ratio}.png`);
     await page.screenshot(shot);
     console.log(`ratio ${ratio}: ${k.toFixed(3)} device pixels a screen pixel, ${crisp(shot, k, even, roomBottom, 'ratio ' + ratio)}`);
+    return { k, even };
 }
 
 // The centre of an element, clicked.
@@ -869,9 +870,8 @@ async function screen(browser) {
         // as a picture (blended edges whatever the page does), and WebKitGTK
         // scales by whole factors only, set at its start: so each ratio is a
         // browser of its own on a screen of that ratio. WebKit's canvas is
-        // its accelerated one here, as it draws by default: the unaccelerated
-        // one is stretched to whole CSS pixels (at ratio 3 the screen of
-        // 853.33 CSS pixels came out 2562 device pixels wide, not 2560).
+        // its accelerated one here, as it draws by default; the phone's
+        // windows below take the one painted on the CPU.
         for (const ratio of engine === 'webkit' ? ratios.filter(Number.isInteger) : ratios) {
             const b = await launch(engine, { ratio, acceleratedCanvas: true });
             try {
@@ -882,6 +882,28 @@ async function screen(browser) {
             } finally {
                 await b.close();
             }
+        }
+    }
+    // A phone's window at ratio 3, landscape and portrait: the whole 2 fit
+    // covers 1280 device pixels, not 1278 or 1281, in WebKit with the canvas
+    // painted on the CPU too (it stretched a box of 426.67 CSS pixels to
+    // whole CSS pixels).
+    for (const [w, h] of [[844, 390], [447, 844]]) {
+        const b = await launch(engine, engine === 'firefox' ? {} : { ratio: 3 });
+        try {
+            const p = await b.open(pageUrl('fourview'));
+            await waiting(p, 0);
+            await p.setInnerSize(w, h, 3);
+            try {
+                await p.waitFor(([w, h]) => innerWidth === w && innerHeight === h, [w, h], 10000);
+            } catch (e) {
+                fail(`the window was not made ${w}x${h}: ${await p.evaluate(() => [innerWidth, innerHeight])}`);
+            }
+            await p.evaluate(drawCheckerboard);
+            const { k, even } = await crispAt(p, 3);
+            if (k !== 2 || even) fail(`window ${w}x${h} at ratio 3: fitted ${k}${even ? ' evenly' : ''}, not whole 2`);
+        } finally {
+            await b.close();
         }
     }
     // A room smaller than the screen: it shrinks to fit, smoothly, beside

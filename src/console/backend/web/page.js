@@ -45,8 +45,12 @@ var fourviewPage = (function () {
         canvas.className = fits < 1 ? '' : even ? 'gelijk' : 'heel';
         canvas.style.left = (x / ratio - box.left) + 'px';
         canvas.style.top = (y / ratio - box.top) + 'px';
-        canvas.style.width = (w / ratio) + 'px';
-        canvas.style.height = (h / ratio) + 'px';
+        // The box stays the canvas's own whole 640 x 480 and is scaled to
+        // its device pixels: a box of fractional CSS pixels (1280 device
+        // pixels are 426.67 at ratio 3) is drawn stretched to whole CSS
+        // pixels where the canvas is painted on the CPU (WebKit), a column
+        // too few or too many.
+        canvas.style.transform = 'scale(' + (w / ratio / width) + ', ' + (h / ratio / height) + ')';
     }
     // A new ratio (a zoom, another screen) re-fits as a new size does.
     let ratioQuery = null;
