@@ -1,9 +1,7 @@
 // Room app/: the top, the mains of the programs; it may use every room.
 // fourview: the program in a window, with keyboard and speaker.
 //   fourview [--taal LANGUAGE] [--help | --version]
-#include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <exception>
 #include <string>
 #include <vector>
@@ -12,6 +10,7 @@
 #include "console/console.h"
 #include "console/parallel.h"
 #include "console/taal.h"
+#include "console/uitvoer.h"
 #include "shell/hoofdlus.h"
 #include "state/variant.h"
 
@@ -48,18 +47,6 @@ void help() {
                stdout);
 }
 
-// The status after --help or --version: what was printed must reach
-// standard output whole; where it cannot (a full disk, /dev/full) that is
-// one line on stderr and status 1.
-int printed() {
-    if (std::fflush(stdout) == 0 && !std::ferror(stdout)) return 0;
-    std::fprintf(stderr, "%s",
-                 vertaalmet("%s: kan niet naar de standaarduitvoer schrijven: %s\n",
-                            {programName(), std::strerror(errno ? errno : EIO)})
-                     .c_str());
-    return 1;
-}
-
 int usage() {
     std::fprintf(stderr, vertaalformaat("gebruik: %s [--taal %s] [--help | --version]   (geen andere argumenten)\n").c_str(),
                  programName(), talenlijst("|").c_str());
@@ -91,11 +78,11 @@ int main(int argc, char** argv) {
     }
     if (rest.size() == 1 && rest[0] == "--help") {
         help();
-        return printed();
+        return uitvoerstatus(programName());
     }
     if (rest.size() == 1 && rest[0] == "--version") {
         std::printf("%s %s\n", programName(), FOURVIEW_VERSION);
-        return printed();
+        return uitvoerstatus(programName());
     }
     if (!rest.empty()) return usage();
     sayThreadsComplaint();

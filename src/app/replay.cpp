@@ -3,9 +3,7 @@
 //   fourview-replay [--clock SECONDS] [--taal LANGUAGE] [--svg] [--] SCRIPT OUTDIR
 //   fourview-replay [--taal LANGUAGE] --help | --version
 // Each option at most once, before SCRIPT, as --name VALUE or --name=VALUE.
-#include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <cstdlib>
 #include <filesystem>
 #include <set>
@@ -18,6 +16,7 @@
 #include "console/console.h"
 #include "console/parallel.h"
 #include "console/taal.h"
+#include "console/uitvoer.h"
 #include "shell/hoofdlus.h"
 #include "state/variant.h"
 
@@ -27,18 +26,6 @@ const char* programName() { return variant ? "fourview2-replay" : "fourview-repl
 #ifndef FOURVIEW_VERSION
 #define FOURVIEW_VERSION "0.1.0"
 #endif
-
-// The status after --help or --version: what was printed must reach
-// standard output whole; where it cannot (a full disk, /dev/full) that is
-// one line on stderr and status 1.
-int printed() {
-    if (std::fflush(stdout) == 0 && !std::ferror(stdout)) return 0;
-    std::fprintf(stderr, "%s",
-                 vertaalmet("%s: kan niet naar de standaarduitvoer schrijven: %s\n",
-                            {programName(), std::strerror(errno ? errno : EIO)})
-                     .c_str());
-    return 1;
-}
 
 int usage() {
     std::fprintf(stderr, "%s",
@@ -149,7 +136,7 @@ int main(int argc, char** argv) {
         if ((wantHelp && wantVersion) || !operands.empty()) return usage();
         if (wantHelp) help();
         else std::printf("%s %s\n", programName(), FOURVIEW_VERSION);
-        return printed();
+        return uitvoerstatus(programName());
     }
     if (operands.size() != 2) return usage();
     sayThreadsComplaint();
